@@ -169,11 +169,7 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedBoltLayout(const BoltLay
   if (!layout.bolted) return std::nullopt;
   std::vector<stiffener_values::BoltLineExtent> lines;
   // The rows run down from the top of the height between the flanges' limits that the generator gives them.
-  if (MasterPart && SlavePart) {
-    CalcHSP();
-    lines.push_back({"Bolt rows", "stiffener", vb::Val(layout.rowEdge),
-                     stiffener_values::SpacingDistances(*checked(ctDistRows), layout.rows), HSP});
-  }
+  if (MasterPart && SlavePart) lines.push_back(RowsOnTheWeb(layout));
   // The column stands its edge distance from the stiffener's edge, within its width less the gap in front of it (a
   // gap below 0 widens the zone by an amount that depends on the members' angle: then the width is not the limit).
   if (vb::Val(layout.gap) >= 0)
@@ -182,8 +178,17 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedBoltLayout(const BoltLay
   // in the stiffener's material at that edge as well).
   if (MasterPart && SlavePart) {
     const double hole = checked(ctHoleDiam)->NumericValue();
-    const double reach =
-        SecondaryWebReach(vb::Val(layout.width), vb::Val(layout.gap), checked(ctThickStif)->NumericValue());
+    const double bolt = checked(ctBoltDiam)->NumericValue();
+    const double width = vb::Val(layout.width), gap = vb::Val(layout.gap);
+    const double thickness = checked(ctThickStif)->NumericValue();
+    // Where no column fits, the width that holds one, or a weld in place of the bolts.
+    const auto wider = [&] {
+      return " on this turn: a Width of at least " +
+             vb::CStr(common::ShownLowerBound(LeastWidthForBolts(hole, bolt, gap, thickness),
+                                              common::DisplayDecimals())) +
+             " or a stiffener welded to the secondary beam";
+    };
+    const double reach = SecondaryWebReach(width, gap, thickness);
     // No column fits: the web's end crosses the stiffener within a hole's width of its outer edge.
     if (reach < hole - 1e-6)
       return common::PlacedRefusal(
@@ -191,26 +196,33 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedBoltLayout(const BoltLay
           "Bolt column: no edge distance keeps the holes in the secondary beam's web, " +
               (reach > 0 ? "whose end crosses the stiffener " + common::MeasuredText(reach) + " from its outer edge"
                          : std::string("which ends short of the stiffener")) +
-              " on this turn: weld the stiffener to the secondary beam",
+              wider(),
           layout.columnEdge);
     lines.push_back({"Bolt column", "secondary beam's web", vb::Val(layout.columnEdge), {}, reach, 0, hole});
     if (auto band = RowsBesideChamfers(layout)) lines.push_back(*band);
     // Turned, the stiffener leans towards the main web and the bolts' line meets it: the column stands far enough from
     // it for the head or nut facing it, or a wider stiffener makes the room.
-    const double width = vb::Val(layout.width);
-    const double roomMost =
-        ColumnMostForHeadRoom(width, common::HeadOrNutRoom(hole, checked(ctBoltDiam)->NumericValue()));
+    const double roomMost = ColumnMostForHeadRoom(width, common::HeadOrNutRoom(hole, bolt));
     lines.push_back({"Bolt column", "stiffener where their heads and nuts clear the main beam's web",
                      vb::Val(layout.columnEdge), {}, roomMost + hole / 2, 0, hole,
-                     common::PlacedRefusal(
-                         "Holes/Bolts",
-                         "Bolt column: no edge distance leaves room for the bolts' heads and nuts clear of the main "
-                         "beam's web on this turn: a Width of at least " +
-                             vb::CStr(common::ShownLowerBound(width + hole / 2 - roomMost, common::DisplayDecimals())) +
-                             " or a stiffener welded to the secondary beam",
-                         layout.columnEdge)});
+                     common::PlacedRefusal("Holes/Bolts",
+                                           "Bolt column: no edge distance leaves room for the bolts' heads and nuts "
+                                           "clear of the main beam's web" +
+                                               wider(),
+                                           layout.columnEdge)});
   }
   return stiffener_values::RefusedBoltLines(lines);
+}
+
+stiffener_values::BoltLineExtent clZELM_QuistorbenBBW::RowsOnTheWeb(const BoltLayout& layout) {
+  CalcHSP();
+  return {"Bolt rows",
+          "secondary beam's web",
+          vb::Val(layout.rowEdge),
+          stiffener_values::SpacingDistances(*checked(ctDistRows), layout.rows),
+          HSP,
+          0,
+          checked(ctHoleDiam)->NumericValue()};
 }
 
 std::optional<stiffener_values::BoltLineExtent> clZELM_QuistorbenBBW::RowsBesideChamfers(const BoltLayout& layout) {
@@ -273,59 +285,68 @@ clZELM_QuistorbenBBW::CopeFields clZELM_QuistorbenBBW::StoredCopeFields() const 
   return f;
 }
 
-std::optional<std::string> clZELM_QuistorbenBBW::RefusedCope(const CopeFields& fields) {
-  using stiffener_values::kFieldMax;
-  if (!MasterPart || !SlavePart) return std::nullopt;
+std::vector<clZELM_QuistorbenBBW::CopedFlange> clZELM_QuistorbenBBW::copedFlanges(const CopeFields& fields) {
+  if (!MasterPart || !SlavePart) return {};
   // The main flanges' outstand on the secondary beam's side of the web (the side the bolt rows' height reads): a
   // channel met from its back has none, and no stiffener stands on that side.
   Point3 r = SlavePart->ReferencePoint();
   checked(MasterPart->CoordSystem())->PointToLocal(r, 0);
   const host::PlaneSet MV = struct_->MemberVPlanes(IDmaster);
   const double outstand = r[1] < 0 ? std::fabs(MV.P[3][0] - MV.P[3][1]) : std::fabs(MV.P[3][3] - MV.P[3][2]);
-  if (outstand < 1e-9) return std::nullopt;
+  if (outstand < 1e-9) return {};
   const std::array<FlangeDepths, 2> cope = flangeCopeGaps(vb::Val(fields.gap3));
   const host::PlaneSet MH = struct_->MemberHPlanes(IDmaster);
   // The stiffener hangs from the upper main flange, down to the lower one or over its own length.
   const bool reachesLower =
       !fields.oneFlange || vb::Val(fields.length) > std::fabs(MH.P[3][1] + MH.P[3][2]) - cope[1].clears;
-  // How far its outer edge stands from the main web's face, square to it: the width turned by the skew.
+  // How far its outer edge stands from the main web's face, square to it: the width turned by the skew. A negative
+  // gap is none: the cope then starts at the flange's edge.
   const double turn = std::cos(Pi / 2 - XAxisAngle);
+  std::vector<CopedFlange> out;
+  for (const bool upper : {true, false}) {
+    const FlangeDepths& depths = cope[upper ? 0 : 1];
+    if ((!upper && !reachesLower) || depths.clears <= 1e-9) continue;
+    const double edge = vb::Val(upper ? fields.gap1 : fields.gap5);
+    out.push_back({depths, (outstand + std::max(0.0, edge)) / turn, upper});
+  }
+  return out;
+}
+
+std::optional<std::string> clZELM_QuistorbenBBW::RefusedCope(const CopeFields& fields) {
+  using stiffener_values::kFieldMax;
   const double width = vb::Val(fields.width);
-  struct Flange {
-    FlangeDepths depths;
-    bool reached;
-    const std::string& depth;
-    const char* depthCaption;
-    const std::string& edge;
-    const char* edgeCaption;
-    const char* name;
-  };
-  for (const Flange& f : {Flange{cope[0], true, fields.gap2, "Gap 2", fields.gap1, "Gap 1", "upper"},
-                          Flange{cope[1], reachesLower, fields.gap4, "Gap 4", fields.gap5, "Gap 5", "lower"}}) {
-    if (!f.reached || f.depths.clears <= 1e-9) continue;
-    const std::string flange = std::string("the secondary beam's ") + f.name + " flange";
+  for (const CopedFlange& f : copedFlanges(fields)) {
+    const char* name = f.upper ? "upper" : "lower";
+    const char* edgeCaption = f.upper ? "Gap 1" : "Gap 5";
+    std::string flange = "the secondary beam's ";
+    flange.append(name).append(" flange");
+    const std::string& depth = f.upper ? fields.gap2 : fields.gap4;
     // The host's cope takes a flange it ends inside off whole, so the depth need only reach past the flange's outer
     // face, as the fit takes it (rounded): 47 on 47.2 to the inner face took the flange off, not a 0.2 mm skin of it.
     // The step above the flange's outer face: a cope ending exactly at it takes nothing of the flange.
     const double least = common::NextStepAbove(f.depths.reaches, uniPrec);
-    if (!(GapAsFitted(vb::Val(f.depth), uniPrec) >= least - 1e-9))
+    if (!(GapAsFitted(vb::Val(depth), uniPrec) >= least - 1e-9))
       return common::PlacedRefusal(
           "Fit type",
-          common::AllowedRangeText({f.depthCaption, common::ValueRule::Number, least, kFieldMax},
+          common::AllowedRangeText({f.upper ? "Gap 2" : "Gap 4", common::ValueRule::Number, least, kFieldMax},
                                    common::DisplayDecimals()) +
               ", for the cope to take " + flange + " off where the stiffener stands",
-          f.depth);
-    // A negative gap is none: the cope then starts at the flange's edge.
-    const double widest = (outstand + std::max(0.0, vb::Val(f.edge))) / turn;
-    if (width > widest + 1e-6)
+          depth);
+    if (width > f.widest + 1e-6)
       return common::PlacedRefusal("Stiffener",
-                                   common::AllowedRangeText({"Width", common::ValueRule::Positive, 0, widest},
+                                   common::AllowedRangeText({"Width", common::ValueRule::Positive, 0, f.widest},
                                                             common::DisplayDecimals()) +
-                                       ", within the cope of " + flange + " (its end, " + f.edgeCaption +
+                                       ", within the cope of " + flange + " (its end, " + edgeCaption +
                                        " beyond the main beam's flange edge)",
                                    fields.width);
   }
   return std::nullopt;
+}
+
+double clZELM_QuistorbenBBW::WidestWithinCopes(const CopeFields& fields) {
+  double widest = stiffener_values::kFieldMax;
+  for (const CopedFlange& f : copedFlanges(fields)) widest = std::min(widest, f.widest);
+  return widest;
 }
 
 double clZELM_QuistorbenBBW::GapAsFitted(double gap, int16_t decimals) {

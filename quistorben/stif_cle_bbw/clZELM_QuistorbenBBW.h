@@ -135,6 +135,11 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // bolt built lies on it (one exactly on its edge does). The rows' height is worked out from the members as the
   // generator does (`CalcHSP`), once the members are bound; before that only the column is judged.
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
+  // The line of rows down the height between the flanges' limits the generator gives them (`CalcHSP`): their holes
+  // wholly within it, whose ends are the secondary beam web's edges where its cope or its flange ends it (three rows
+  // centred on its 277 with the spacings 138 stood half a millimetre from its ends, their holes 8.5 across them), or
+  // the end of a plate hung from one flange. Only once the members are bound.
+  stiffener_values::BoltLineExtent RowsOnTheWeb(const BoltLayout& layout);
   // Where a chamfer reaches the bolt column (a secondary beam turned far), the line of rows beside the chamfers: the
   // rows' holes between the two cuts' edges (`from` .. `extent` from the top of the rows' height). Nothing where no
   // chamfer reaches the column, or before the members are bound.
@@ -152,6 +157,9 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // and Gap 1 (Gap 5) from the main web's face. The refusal line naming the field and what it may hold; nothing when
   // the stiffener stands clear, or before the members are bound.
   std::optional<std::string> RefusedCope(const CopeFields& fields);
+  // The widest stiffener the copes of the secondary beam's flanges it reaches hold (`RefusedCope`'s bound); the
+  // largest value a field holds where it reaches no coped flange, or before the members are bound.
+  double WidestWithinCopes(const CopeFields& fields);
   // Gap 2 or Gap 4 as the fit is handed it: half to even at `decimals` places.
   static double GapAsFitted(double gap, int16_t decimals);
   // The text with each "." and "," replaced by the system's decimal separator.
@@ -204,6 +212,13 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // or nut that faces the main web on a pair turned in plan: the stiffener leans towards that web, and the bolt's line
   // meets it sooner the nearer the column stands to the web (LeastDistanceForHeadRoom). The width on a square pair.
   double ColumnMostForHeadRoom(double width, double room);
+  // The least width of a stiffener that holds a bolt column (holes of diameter `hole` for bolts of diameter `bolt`):
+  // its holes in the secondary beam's web on both its faces (`SecondaryWebReach`) and room for the head or nut facing
+  // the main web (`ColumnMostForHeadRoom`), the column at least half a hole (as the drawing's decimals show it) from
+  // the stiffener's outer edge. Both
+  // reaches grow with the width one for one, so the nearer of them decides. A hole's width more than the gap on a
+  // square pair; bolted on this type's sample pair turned -80 degrees 112, turned -83 156.
+  double LeastWidthForBolts(double hole, double bolt, double gap3, double thickness);
 
   // ---- stiffener ----
   // The stiffener's origin and normal in the main member's local coordinates; refreshes the section members.
@@ -300,6 +315,16 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   void contactWeld();
   void contactOutline(host::ZeLMRegenSession& session);
   bool userWeldTest(int32_t weldId);
+  // A coped flange of the secondary beam the stiffener reaches: the depths its cope takes it off at (Gap 2 or
+  // Gap 4), and the widest stiffener its cope holds, which ends Gap 1 (Gap 5) beyond the main beam's flange edge.
+  struct CopedFlange {
+    FlangeDepths depths;
+    double widest = 0;
+    bool upper = true;
+  };
+  // The flanges the stiffener reaches and its cope must take off; none where it stands clear of them, on the back of
+  // a channel, or before the members are bound.
+  std::vector<CopedFlange> copedFlanges(const CopeFields& fields);
 };
 
 // Fills the class side of the type's row in the stiffener command layer's table (the dialog side is left as it is).

@@ -6,7 +6,9 @@
 
 #include "common/BoltGroupRules.h"
 #include "common/BuiltFromPlates.h"
+#include "common/DrawingUnits.h"
 #include "common/MemberMeeting.h"
+#include "common/ValueRanges.h"
 #include "common/frmErrors.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/ZeLMCoordSystem.h"
@@ -267,6 +269,18 @@ double clZELM_QuistorbenBBW::ColumnMostForHeadRoom(double width, double room) {
   // stiffener's face nearer it meets the main web's face its width from the outer edge.
   const double beyond = SecondaryWebNearerMainWeb() ? SlavePart->WebThickness() * SlavePart->ScaleFactor() : 0.0;
   return width - common::LeastDistanceForHeadRoom(std::atan2(c, k), beyond, room);
+}
+
+double clZELM_QuistorbenBBW::LeastWidthForBolts(double hole, double bolt, double gap3, double thickness) {
+  // What each reach falls short of the width by does not depend on the width: read on a width of 0.
+  const double webShort = -SecondaryWebReach(0, gap3, thickness);
+  const double roomShort = -ColumnMostForHeadRoom(0, common::HeadOrNutRoom(hole, bolt));
+  // The column's least edge distance: half a hole, as a field shows it (rounded up: 0.29 for a 0.5625 in hole, where
+  // 0.28 cut the hole across the stiffener's edge).
+  const double edge = common::ShownLowerBound(hole / 2, common::DisplayDecimals());
+  // The holes wholly in the web (its reach half a hole past the column), and the column no further from the outer
+  // edge than the room allows.
+  return std::max(webShort + edge + hole / 2, roomShort + edge);
 }
 
 void clZELM_QuistorbenBBW::DefSlavePosition() {

@@ -111,6 +111,12 @@ void frmQuistorbenBBW::wireEvents() {
   for (forms::OptionButton* option : {optBolted, optBothFlan, optOneFlan})
     option->Click.subscribe([this] { proposeRows(); });
   for (forms::TextBox* row : {txtRowEdgeT, txtRowEdgeB, txtDistRows}) rowsTyped_.watch(*row);
+  // The width follows what holds the bolts; a new width proposes the rows again through its own field.
+  for (forms::TextBox* box : {txtGap, txtGap1, txtGap3, txtGap5, txtLength, txtHoleDiam})
+    box->Change.subscribe([this] { proposeWidth(); });
+  for (forms::ComboBox* combo : {cboThick, cboBoltDiam}) combo->Change.subscribe([this] { proposeWidth(); });
+  for (forms::OptionButton* option : {optBolted, optWelded, optBothFlan, optOneFlan})
+    option->Click.subscribe([this] { proposeWidth(); });
 }
 
 // ---- life cycle ----
@@ -214,6 +220,10 @@ std::optional<std::string> frmQuistorbenBBW::refusedBoltLayout() {
   if (auto refusal = clZELM_QuistorbenBBW::RefusedChamfer(txtCham->Text(), chamferBound_)) return refusal;
   auto refusal = com::checked(Conn)->RefusedBoltLayout(shownBoltLayout());
   if (refusal) return refusal;
+  return Conn->RefusedCope(shownCopeFields());
+}
+
+clZELM_QuistorbenBBW::CopeFields frmQuistorbenBBW::shownCopeFields() {
   clZELM_QuistorbenBBW::CopeFields c;
   c.gap1 = txtGap1->Text();
   c.gap2 = txtGap2->Text();
@@ -223,7 +233,7 @@ std::optional<std::string> frmQuistorbenBBW::refusedBoltLayout() {
   c.width = txtWidth->Text();
   c.length = txtLength->Text();
   c.oneFlange = optOneFlan->isSelected();
-  return Conn->RefusedCope(c);
+  return c;
 }
 
 void installStifCleBBWDialog() { InstallStiffenerDialogRow<frmQuistorbenBBW>(StiffenerType::StifCleBBW); }

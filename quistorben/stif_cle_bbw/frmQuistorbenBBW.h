@@ -63,15 +63,33 @@ class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_Quistor
   std::optional<std::string> refusedBoltLayout();
   // The bolts as the fields show them, for the connection class's checks.
   clZELM_QuistorbenBBW::BoltLayout shownBoltLayout();
+  // The cope's fields as the dialog shows them, for the connection class's checks.
+  clZELM_QuistorbenBBW::CopeFields shownCopeFields();
   // The rows proposed for a new connection (first edge, the spacings, last edge on a height `height`) spread over
-  // the band the chamfers leave where they reach the bolt column, where they stand outside it; where that band holds
-  // them no hole apart, the command line says so.
+  // the rows' height with their holes in the secondary beam's web (`RowsOnTheWeb`), and over the band the chamfers
+  // leave where they reach the bolt column, where they stand outside either; where a band holds them no hole apart,
+  // the command line says so.
   void keepRowsBesideChamfers(double height, double& first, std::vector<double>& spacing, double& last);
+  // The rows spread evenly over `band`, centred in it, where they stand outside it; `room` says where it is when
+  // it holds them no hole apart.
+  void keepRowsIn(const stiffener_values::BoltLineExtent& band, const std::string& room, double height, double& first,
+                  std::vector<double>& spacing, double& last);
   // A new connection's rows are the dialog's proposal until the user types a row edge or the spacings: every edit they
   // depend on (the stiffener's width, length, chamfer and thickness, the gaps, the column, the hole, the bolt, the row
   // count, bolted or welded) proposes them again, the pair over the height (more rows: the list centred) kept beside
   // the chamfers. Run after each such field's own handler.
   void proposeRows();
+  // The stiffener's width a new connection is proposed: the default, or bolted, where no bolt column on it keeps its
+  // holes in the secondary beam's web and room for the heads and nuts facing the main web (a pair turned far in
+  // plan), the least width that holds one (`LeastWidthForBolts`, the figure OK's refusal names) where the copes of the
+  // secondary's flanges hold it (`WidestWithinCopes`); else the default, and OK refuses with the width named.
+  double proposedWidth();
+  // Writes the proposal into the width field, and what follows the width (the column edges, the rows) with it.
+  void writeProposedWidth();
+  // The width follows its proposal until the user types it (or Match properties or a template brings another figure):
+  // every edit it depends on (bolt, hole, gaps, thickness, bolted or welded, the stiffener's flanges and length)
+  // proposes it again. Run after each such field's own handler.
+  void proposeWidth();
   void ApplyModification();
   // The one of the four stiffener pictures that fits the double-sided and flange options.
   void ShowStiffenerPicture();
@@ -151,6 +169,7 @@ class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_Quistor
   // or Match properties brings rows.
   bool rowsFollow_ = false;
   common::TypedFields rowsTyped_;
+  common::ProposedFigure widthProposed_;
 
   // What the binding table's defaults are computed from.
   double chamferDefault_ = 0, chamferBound_ = 0;

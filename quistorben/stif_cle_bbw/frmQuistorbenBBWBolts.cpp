@@ -126,10 +126,18 @@ void frmQuistorbenBBW::keepRowsBesideChamfers(double height, double& first, std:
                                               double& last) {
   clZELM_QuistorbenBBW& c = *checked(Conn);
   if (!optBolted->isSelected()) return;
-  const auto band = c.RowsBesideChamfers(shownBoltLayout());
-  if (!band) return;
-  // The rows' centres: their holes between the two cuts.
-  const double from = band->from + band->hole / 2, to = band->extent - band->hole / 2;
+  const clZELM_QuistorbenBBW::BoltLayout shown = shownBoltLayout();
+  keepRowsIn(c.RowsOnTheWeb(shown), "the secondary beam's web has room for the rows' centres over ", height, first,
+             spacing, last);
+  if (const auto band = c.RowsBesideChamfers(shown))
+    keepRowsIn(*band, "beside its chamfers the stiffener has room for the rows' centres on this turn over ", height,
+               first, spacing, last);
+}
+
+void frmQuistorbenBBW::keepRowsIn(const stiffener_values::BoltLineExtent& band, const std::string& room,
+                                  double height, double& first, std::vector<double>& spacing, double& last) {
+  // The rows' centres: their holes within the band.
+  const double from = band.from + band.hole / 2, to = band.extent - band.hole / 2;
   double sum = 0;
   for (double d : spacing) sum += d;
   if (first >= from - 1e-9 && first + sum <= to + 1e-9) return;
@@ -142,13 +150,12 @@ void frmQuistorbenBBW::keepRowsBesideChamfers(double height, double& first, std:
     return;
   }
   // The rows at least a hole apart, spread evenly over the band and centred in it.
-  const double room = common::ShownUpperBound(to - from, uniPrec);
-  const double step = common::ShownUpperBound(room / static_cast<double>(gaps), uniPrec);
-  if (step < band->hole - 1e-9) {
+  const double span = common::ShownUpperBound(to - from, uniPrec);
+  const double step = common::ShownUpperBound(span / static_cast<double>(gaps), uniPrec);
+  if (step < band.hole - 1e-9) {
     common::frmErrors::instance()->SendStr(
-        "Bolt rows: beside its chamfers the stiffener has room for the rows' centres over " +
-        common::MeasuredText(std::max(0.0, to - from)) + " only on this turn, less than the " +
-        std::to_string(gaps + 1) + " rows need at the hole's diameter " + common::MeasuredText(band->hole) +
+        "Bolt rows: " + room + common::MeasuredText(std::max(0.0, to - from)) + " only, less than the " +
+        std::to_string(gaps + 1) + " rows need at the hole's diameter " + common::MeasuredText(band.hole) +
         " apart: give it fewer rows, or weld it to the secondary beam");
     return;
   }

@@ -261,7 +261,20 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
 
   Conn->CalcHSP();
   CalcStiffenerGeometry();
-  if (gEditExisting == 0) KeepColumnInWeb();
+  if (gEditExisting == 0) {
+    // A new connection opens on the width that holds its bolts, where the field shows the dialog's own default (a
+    // template's figure is the user's), and the column edges follow it as an edit of the width makes them.
+    const double shown = Conn->ctWidStif->NumericValue();
+    const bool ownWidth = std::fabs(shown - DefWidStif) < 0.5 * std::pow(10.0, -uniPrec);
+    if (ownWidth) writeProposedWidth();
+    if (ownWidth && Conn->ctWidStif->NumericValue() != shown) {
+      CalcStiffenerGeometry();
+      SetColumnEdges();
+    } else {
+      KeepColumnInWeb();
+    }
+    if (ownWidth) widthProposed_.proposing(*txtWidth);
+  }
   if (gEditExisting == 0) DistributeBoltRows(-1);
   rowsFollow_ = gEditExisting == 0;
   rowsTyped_.setTyped(false);

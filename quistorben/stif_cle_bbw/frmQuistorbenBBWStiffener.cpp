@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "common/BoltGroupRules.h"
+#include "common/DrawingUnits.h"
+#include "common/ValueRanges.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMEventSwitch.h"
@@ -104,8 +106,7 @@ double frmQuistorbenBBW::ColumnInWeb(double column) {
     const double inWeb =
         std::min(c.SecondaryWebReach(width, c.ctGap3->NumericValue(), c.ctThickStif->NumericValue()) - hole / 2,
                  c.ColumnMostForHeadRoom(width, common::HeadOrNutRoom(hole, c.ctBoltDiam->NumericValue())));
-    const double step = std::pow(10.0, std::max<int16_t>(edgePrec, 0));
-    if (inWeb >= hole / 2 && inWeb < column) column = std::floor(inWeb * step) / step;
+    if (inWeb >= hole / 2 && inWeb < column) column = common::ShownUpperBound(inWeb, std::max<int16_t>(edgePrec, 0));
   });
   return column;
 }
@@ -141,6 +142,37 @@ void frmQuistorbenBBW::SetColumnEdges() {
     rn([&] { edge->SetNumericValue(Variant(value), edgePrec); });
     rn([&] { edge->UserEdited(false); });
   }
+}
+
+double frmQuistorbenBBW::proposedWidth() {
+  double width = DefWidStif;
+  com::ResumeNext rn;
+  rn([&] {
+    clZELM_QuistorbenBBW& c = *checked(Conn);
+    if (!optBolted->isSelected() || !c.MasterPart || !c.SlavePart) return;
+    const double least = common::ShownLowerBound(
+        c.LeastWidthForBolts(c.ctHoleDiam->NumericValue(), c.ctBoltDiam->NumericValue(), c.ctGap3->NumericValue(),
+                             c.ctThickStif->NumericValue()),
+        uniPrec);
+    clZELM_QuistorbenBBW::CopeFields cope = shownCopeFields();
+    cope.width = vb::CStr(least);
+    if (least > width && least <= c.WidestWithinCopes(cope) + 1e-9) width = least;
+  });
+  return width;
+}
+
+void frmQuistorbenBBW::writeProposedWidth() {
+  clZELM_QuistorbenBBW& c = *checked(Conn);
+  const double width = proposedWidth();
+  if (std::fabs(width - c.ctWidStif->NumericValue()) < 1e-9) return;
+  c.ctWidStif->SetNumericValue(Variant(width), common::LengthFieldPrecision(common::InchesMeasurement(uniPVEX)));
+  c.ctWidStif->UserEdited(false);
+}
+
+void frmQuistorbenBBW::proposeWidth() {
+  if (!eventsOn() || flagCanRecount == 0 || flagNoChange == 0) return;
+  com::ResumeNext rn;
+  rn([this] { widthProposed_.follow(*txtWidth, [this] { writeProposedWidth(); }); });
 }
 
 void frmQuistorbenBBW::ApplyModification() {

@@ -52,6 +52,17 @@ void frmConAngBBW::wireEvents() {
   on(txtLen2Ang->Change, &frmConAngBBW::txtLen2Ang_Change);
   on(txtRAng->Change, &frmConAngBBW::txtRAng_Change);
   on(txtGap->AfterUpdate, &frmConAngBBW::txtGap_AfterUpdate);
+  // A hole typed is taken as typed before the columns follow it; a bolt chosen has written its own.
+  txtHoleDiam->AfterUpdate = [this] {
+    if (Conn) Conn->ctHoleDiam->HoldDisplay(true);
+    holeEdited();
+  };
+  txtHoleDiamM->AfterUpdate = [this] {
+    if (Conn) Conn->ctHoleDiamM->HoldDisplay(true);
+    holeEdited();
+  };
+  on(cboBoltDiamSB->AfterUpdate, &frmConAngBBW::holeEdited);
+  on(cboBoltDiamMB->AfterUpdate, &frmConAngBBW::holeEdited);
 
   on(cboBoltDiamSB->Change, &frmConAngBBW::cboBoltDiamSB_Change);
   on(cboBoltDiamMB->Change, &frmConAngBBW::cboBoltDiamMB_Change);
@@ -94,6 +105,8 @@ void frmConAngBBW::wireEvents() {
   common::spinsBoltCount(*SpinButton4, *txtColumnsM);
   common::spinsBoltCount(*spnColumns, *txtColumns);
   common::spinsNumber(*spnHoleDiam, *txtHoleDiam);
+  for (forms::TextBox* typed : {txtColEdgeL, txtColEdgeR, txtDistColM}) columnsTyped_[0].watch(*typed);
+  for (forms::TextBox* typed : {txtColEdgeLM, txtColEdgeRM, txtDistColMM}) columnsTyped_[1].watch(*typed);
   // SpinButton6 beside the main leg's hole diameter has no handler.
 }
 
@@ -141,13 +154,14 @@ void frmConAngBBW::UserForm_Activate() {
   txtRowEdgeT_Change();
   txtRowEdgeTM_Change();
   {
-    // The recount of the edges as shown is no edge the user set: the secondary's columns still follow what moves the
-    // secondary's end (a gap typed) until the user sets one.
-    const int16_t edited = ColEdgeEdited;
+    // The recount of the edges as shown is no edge the user set: each leg's columns still follow what moves them (a
+    // gap typed, a hole typed) until the user sets one.
+    const int16_t edited = ColEdgeEdited, editedM = ColEdgeEditedM;
     txtColEdgeL_Change();
+    txtColEdgeLM_Change();
     ColEdgeEdited = edited;
+    ColEdgeEditedM = editedM;
   }
-  txtColEdgeLM_Change();
   chkSlotMainBeam_Click();
   chkSlotSecBeam_Click();
   ShowTab();

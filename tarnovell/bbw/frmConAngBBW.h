@@ -15,6 +15,7 @@
 #include "common/dialog/FieldRanges.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
+#include "common/dialog/ProposedFigure.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
 #include "tarnovell/dialogs/DialogServices.h"
@@ -55,6 +56,9 @@ class frmConAngBBW : public common::ConnectionDialog<frmConAngBBW> {
   // A column fewer while the column nearest the secondary's end would cut its hole across that end.
   void holesClearOfBeamEnd();
   void holesClearOfFoldedLegs(double thickness);
+  // A hole typed, or a bolt chosen that brings its own: the columns proposed across the legs follow it, as they follow
+  // a new section (an L 50x5's one column 25 from the heel takes a 30 hole into the root, flat from 12).
+  void holeEdited();
   void chkLeng_Click();
   void cmbProfileFamilyAdd_Click();
   void txtLenAng_Change();
@@ -247,6 +251,13 @@ class frmConAngBBW : public common::ConnectionDialog<frmConAngBBW> {
   common::HeldBackBolts heldBackColumns_;
   // The main leg's columns held back by the angle's root (holesClearOfBeamEnd).
   common::HeldBackBolts heldBackColumnsM_;
+  // The columns of each leg (secondary, main) a fold leaning over them held back (holesClearOfFoldedLegs).
+  common::HeldBackBolts heldBackFolded_, heldBackFoldedM_;
+  // Whether the user typed a column edge or spacing of each leg (secondary, main) since the dialog last laid them: the
+  // recounts the dialog runs itself set the edge markers too, which alone would keep its own columns from following.
+  common::TypedFields columnsTyped_[2];
+  // Clears the edge marker of a leg whose columns the user has not typed.
+  void forgetUntypedColumnEdges();
   // Where the named rolled angle's legs turn flat from the heel (common::AngleFlatOf); 0 for a bent plate.
   double angleFlat(const std::string& section);
 };

@@ -133,7 +133,14 @@ void frmConAngBBW::matchBoltCombos() {
 }
 
 void frmConAngBBW::btnMatchProp_Click() {
-  dialogs::MatchThroughEventSwitch(*this, [this] { matchBoltCombos(); }, [this] { showAgain(); });
+  dialogs::MatchThroughEventSwitch(
+      *this,
+      [this] {
+        matchBoltCombos();
+        // The columns taken over are the picked connection's, as typed.
+        for (common::TypedFields& typed : columnsTyped_) typed.setTyped(true);
+      },
+      [this] { showAgain(); });
 }
 
 void frmConAngBBW::CommandButton1_Click() { dialogs::HideUntilEscape(*this); }

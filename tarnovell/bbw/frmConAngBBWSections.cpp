@@ -22,8 +22,10 @@
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
+#include "tarnovell/commands/ColumnCleatValues.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/DialogSupport.h"
+#include "tarnovell/dialogs/FoldedLegLines.h"
 #include "tarnovell/dialogs/dialog_lists.h"
 #include "tarnovell/geometry/profile_families.h"
 #include "tarnovell/geometry/cleat_extent.h"
@@ -101,10 +103,12 @@ void frmConAngBBW::cboTypAng_change() {
       common::writeLength(*c.ctDistRowsM, width / 2, uniPrec);
       c.ctDistRowsM->HoldDisplay(false);
       ColEdgeEdited = 0;
+      columnsTyped_[0].setTyped(false);
       c.cttxtLen2Ang->HoldDisplay(true);
       common::writeLength(*c.ctDistColM, c.cttxtLen2Ang->NumericValue() / 2, uniPrec);
       c.ctDistColM->HoldDisplay(false);
       ColEdgeEditedM = 0;
+      columnsTyped_[1].setTyped(false);
       c.ctLenAng->HoldDisplay(true);
       common::writeLength(*c.ctDistColMM, c.ctLenAng->NumericValue() / 2, uniPrec);
       c.ctDistColMM->HoldDisplay(false);
@@ -124,9 +128,11 @@ void frmConAngBBW::cboTypAng_change() {
   TypAng = c.ctTypAng->Value().toString();
   if (!eventsOn()) return;
   ColEdgeEdited = 0;
+  columnsTyped_[0].setTyped(false);
   common::writeLength(*c.ctDistColM, WidAng / 2, uniPrec);
   c.ctDistColM->HoldDisplay(false);
   ColEdgeEditedM = 0;
+  columnsTyped_[1].setTyped(false);
   common::writeLength(*c.ctDistColMM, WidAng2 / 2, uniPrec);
   c.ctDistColMM->HoldDisplay(false);
   chd(2);
@@ -149,9 +155,15 @@ void frmConAngBBW::cboTypAng_change() {
 // the heel: the default columns 13 and 37 become one at 25).
 double frmConAngBBW::angleFlat(const std::string& section) { return common::AngleFlatOf(*checked(gMacroEnv), section); }
 
+void frmConAngBBW::forgetUntypedColumnEdges() {
+  if (!columnsTyped_[0].typed()) ColEdgeEdited = 0;
+  if (!columnsTyped_[1].typed()) ColEdgeEditedM = 0;
+}
+
 void frmConAngBBW::holesClearOfBeamEnd() {
   auto& c = *Conn;
   if (c.IsPlate != 0 || !eventsOn()) return;
+  forgetUntypedColumnEdges();
   const double flat = angleFlat(cboTypAng->Text());
   common::holesClearOfMemberEnd(
       *txtColumns,
@@ -180,35 +192,28 @@ void frmConAngBBW::holesClearOfBeamEnd() {
       common::InchesMeasurement(uniPVEX), ColEdgeEditedM != 0, heldBackColumnsM_);
 }
 
-// On a pair turned in plan the cleat on the acute side is folded acute and each leg leans over the other: the
-// columns a new plate proposes, a quarter of the leg from the heel, stand under it (45 degrees, 120 legs: the other
-// leg over the first 90.5, the columns at 30 and 90). Columns fewer while the near hole is under it, and the one left
-// in the middle of what the other leg leaves clear (the secondary legs' line: of both cleats).
+// On a pair turned in plan the cleat on the acute side is folded acute and each leg leans over the other
+// (dialogs::HolesClearOfFoldedLegs): the main leg's columns from its own heel, the secondary legs' through both
+// cleats from the heel of the one laid on.
 void frmConAngBBW::holesClearOfFoldedLegs(double thickness) {
   auto& c = *Conn;
   const common::AcuteFold fold = c.AcuteFoldOfPair();
-  struct Leg {
-    forms::TextBox* count;
-    ParamPtr first, last, hole, length, other;
-    double ahead, behind;
-  };
-  const Leg legs[] = {
-      {txtColumnsM, c.ctDistColEdgeLM, c.ctDistColEdgeRM, c.ctHoleDiamM, c.ctLenAng, c.cttxtLen2Ang, 0, 0},
-      {txtColumns, c.ctDistColEdgeL, c.ctDistColEdgeR, c.ctHoleDiam, c.cttxtLen2Ang, c.ctLenAng, fold.ahead,
-       fold.behind}};
-  for (const Leg& leg : legs) {
-    const double gap = common::FoldedLegOverhang(fold.opening, leg.other->NumericValue(), thickness) + leg.ahead;
-    if (!(gap > 0)) continue;
-    const auto clear = [&] {
-      return common::HolesClearOfEnds(leg.first->NumericValue(), leg.last->NumericValue() - leg.behind, gap,
-                                      leg.hole->NumericValue());
-    };
-    common::fewerUntilHolesClear(*leg.count, clear);
-    if (clear()) continue;
-    const double middle = vb::Round((gap + leg.length->NumericValue() - leg.behind) / 2, uniPrec);
-    common::writeLength(*leg.first, middle, uniPrec);
-    leg.first->HoldDisplay(false);
-  }
+  forgetUntypedColumnEdges();
+  dialogs::HolesClearOfFoldedLegs(
+      fold, thickness,
+      {{*txtColumnsM, c.ctDistColEdgeLM, c.ctDistColEdgeRM, c.ctHoleDiamM, c.ctLenAng, c.cttxtLen2Ang, 0, 0,
+        ColEdgeEditedM, heldBackFoldedM_},
+       {*txtColumns, c.ctDistColEdgeL, c.ctDistColEdgeR, c.ctHoleDiam, c.cttxtLen2Ang, c.ctLenAng, fold.ahead,
+        fold.behind, ColEdgeEdited, heldBackFolded_}},
+      uniPrec, common::InchesMeasurement(uniPVEX));
+}
+
+void frmConAngBBW::holeEdited() {
+  if (!Conn || !eventsOn()) return;
+  if (Conn->IsPlate == 0)
+    holesClearOfBeamEnd();
+  else
+    holesClearOfFoldedLegs(CleatShapeOf(cboTypAng->Text()).height);
 }
 
 void frmConAngBBW::chkLeng_Click() {
@@ -239,6 +244,8 @@ void frmConAngBBW::txtLenAng_Change() {
     if (eventsOn()) {
       chd(2);
       txtColEdgeLM_Change();
+      // The leg leans over the other as far as it is long: the columns clear of it follow.
+      holesClearOfFoldedLegs(CleatShapeOf(cboTypAng->Text()).height);
     }
   } else if (eventsOn()) {
     chd(2);
@@ -251,7 +258,10 @@ void frmConAngBBW::txtLenAng_Change() {
 void frmConAngBBW::txtLen2Ang_Change() {
   if (SizeCheckBusy != 0) return;
   SizeCheckField = 2;
-  if (Conn->IsPlate != 0 && eventsOn()) txtColEdgeL_Change();
+  if (Conn->IsPlate != 0 && eventsOn()) {
+    txtColEdgeL_Change();
+    holesClearOfFoldedLegs(CleatShapeOf(cboTypAng->Text()).height);
+  }
   restartKeyTimerFor(*Conn->cttxtLen2Ang);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -63,7 +64,7 @@ double halfClear(const std::string& section) {
 // The sample's members the type picks; in inches every coordinate over 25.4 and the I and H sections turned into
 // wide-flange shapes. A level secondary that the sample set higher or lower than its level main member keeps the
 // undersides of their upper flanges as they were to each other.
-json sceneFor(const DefaultsCase& c) {
+json sceneFor(const DefaultsCase& c, const std::vector<std::string>& copyPrefixes = {}) {
   const json sample = tqtest::sampleOf(*c.type);
   json scene = {{"units", sample["units"]}, {"members", json::array()}};
   if (sample.contains("settings")) scene["settings"] = sample["settings"];
@@ -84,6 +85,15 @@ json sceneFor(const DefaultsCase& c) {
     }
     scene["members"].push_back(m);
   }
+  // The members again, moved along X far from everything else, once per prefix put before their aliases.
+  const json picked = scene["members"];
+  for (std::size_t k = 0; k < copyPrefixes.size(); ++k)
+    for (json m : picked) {
+      for (const char* end : {"start", "end"})
+        m[end][0] = m[end][0].get<double>() + static_cast<double>(k + 1) * tqtest::kCopyOffset;
+      m["id"] = copyPrefixes[k] + m["id"].get<std::string>();
+      scene["members"].push_back(m);
+    }
   return c.inches ? tqtest::inInches(scene) : scene;
 }
 
@@ -129,6 +139,72 @@ TEST_P(DefaultsInBothUnits, BuildSoundly) {
   std::string found;
   for (const std::string& f : verdict.faults) found += f + "\n";
   EXPECT_TRUE(verdict.faults.empty()) << found << "\ntranscript:\n" << row.run.out;
+}
+
+// What the defaults built, met by every dialog-less command, in millimetres and in inches: Update and Generate on the
+// same members, Copy and multiple copy onto the members moved far off. Each builds soundly what the dialog built,
+// the copies as many parts, bolt groups and welds: the same members give the same connection however it is made (in
+// an inch drawing the default L 50x5 left the bolt column 0.01 in in front of the beam's end at Update, Generate and
+// Copy, its bolt through no beam at all).
+TEST_P(DefaultsInBothUnits, DialoglessCommandsBuildSoundly) {
+  const DefaultsCase& c = GetParam();
+  const SampleType& t = *c.type;
+  const std::filesystem::path dir = tqtest::processDirectory("tq_defaults_commands_" + c.name + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const json scene = sceneFor(c, {"C", "M"});
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  const std::vector<std::string> members(t.members.begin(), t.members.end());
+  const std::string made = std::to_string(scene["members"].size() + 1);
+  const auto joined = [](const std::string& prefix, const std::vector<std::string>& aliases) {
+    std::string out;
+    for (const std::string& a : aliases) out += " " + prefix + a;
+    return out;
+  };
+  std::string script = std::string(c.inches ? "" : "set MEASUREMENT 1\n") +
+                       tqtest::createThroughDialog(t, "dialog click " + std::string(t.ok) + "\n") + "dump " +
+                       (dir / "created.json").string() + "\n";
+  std::vector<std::string> commands = {"Update"};
+  if (t.hasGenerate) commands.push_back("Generate");
+  for (const std::string& command : commands)
+    script += "connection " + made + " members" + joined("", members) + "\nrun " + t.progId + command + "\n";
+  script += "connection " + made + " members" + joined("C", tqtest::copyOrder(t, members)) +
+            (t.copyNew ? " copy new" : "") + "\nrun " + t.progId + "Copy\n";
+  script += "connection " + made + " copy-to" + joined("M", members) + "\nrun " + t.progId + "MCopy\n";
+  script += "dump " + (dir / "after.json").string() + "\n";
+  std::ofstream(dir / "script.txt") << script;
+  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  ASSERT_EQ(run.status, dorvsim::kExitOk) << run.err;
+  ASSERT_TRUE(run.checked) << "the run ended before the script did";
+  const json created = tqtest::readModel(dir / "created.json"), after = tqtest::readModel(dir / "after.json");
+  std::filesystem::remove_all(dir);
+  EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings)) << run.out;
+  for (const char* word : {"[failed]", "Incorrect data", "***"})
+    EXPECT_EQ(run.out.find(word), std::string::npos) << run.out;
+  // The parts, bolt groups and welds each connection owns, by the aliases of its members.
+  const auto counts = [](const json& model, const std::string& prefix, const std::vector<std::string>& aliases) {
+    std::vector<int64_t> ids;
+    for (const json& m : model["members"])
+      for (const std::string& a : aliases)
+        if (m.value("alias", std::string()) == prefix + a) ids.push_back(m["id"].get<int64_t>());
+    std::sort(ids.begin(), ids.end());
+    std::vector<std::size_t> n(3, 0);
+    for (const json& k : model["connections"]) {
+      std::vector<int64_t> on = k["members"].get<std::vector<int64_t>>();
+      std::sort(on.begin(), on.end());
+      if (on != ids) continue;
+      const char* const lists[] = {"parts", "boltGroups", "welds"};
+      for (std::size_t i = 0; i < 3; ++i)
+        for (const json& o : model[lists[i]])
+          if (o.value("owner", int64_t{0}) == k["id"].get<int64_t>()) ++n[i];
+    }
+    return n;
+  };
+  const std::vector<std::size_t> built = counts(created, "", members);
+  ASSERT_GT(built[0], 0u) << run.out;
+  EXPECT_EQ(counts(after, "", members), built) << "Update or Generate built otherwise\n" << run.out;
+  EXPECT_EQ(counts(after, "C", members), built) << "Copy built otherwise\n" << run.out;
+  EXPECT_EQ(counts(after, "M", members), built) << "the multiple copy built otherwise\n" << run.out;
 }
 
 std::vector<DefaultsCase> cases() {

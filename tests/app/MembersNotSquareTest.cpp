@@ -506,7 +506,8 @@ TEST(BCFSlopedOffset, ANewConnectionOpensOnTheOffsetThatLaysItsWebCleatsClear) {
 // A bolted set is refused within it only by its bolts' check: turned so that the secondary web's end recedes across
 // the stiffener (+75 and beyond here), the stored column (50 from the stiffener's outer edge) would cut its holes
 // across the web's end, and the refusal names the column and the band that keeps them in, or that none does; the
-// dialog proposes a column in that band. Double-sided stiffeners lay their
+// dialog proposes a column in that band, on the least width that holds one (turned -80 and further the default plate
+// has no column with room for the nuts facing the main web). Double-sided stiffeners lay their
 // second plate across the turn on the main web's far side, between both flanges or hanging from one.
 const std::string kTurnedTooFar =
     "The secondary beam must meet the main beam within 83.5 degrees of square in plan: turned further, the "
@@ -548,18 +549,23 @@ const VariantCase kStifCleBBWTurnedInPlan[] = {
     {"CleUpdateTurnedMinus82", "stifclebbw.json", "B1", turnedInPlan(-82), kCleUpdate, false,
      "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener beside its chamfers, within "
      "66 .. 211"},
-    {"CleCreateTurnedMinus82", "stifclebbw.json", "B5", turnedInPlan(-82), kCleCreate, false, kWiderForNuts + "138"},
-    // Turned 83 degrees the chamfers leave the rows 89 .. 188 beside them, short of the two rows the height gives
-    // (69.5 and 207.5): the dialog proposes its rows within that band.
-    {"CleCreateTurnedMinus83", "stifclebbw.json", "B5", turnedInPlan(-83), kCleCreate, false, kWiderForNuts + "156"},
+    {"CleCreateTurnedMinus82", "stifclebbw.json", "B5", turnedInPlan(-82), kCleCreate, true, ""},
+    // Turned 83 degrees the default 90 plate leaves no column room for the nuts facing the main web: the dialog
+    // proposes the 156 that does, on which the chamfers leave the rows room beside them.
+    {"CleCreateTurnedMinus83", "stifclebbw.json", "B5", turnedInPlan(-83), kCleCreate, true, ""},
     {"CleUpdateTurnedMinus84", "stifclebbw.json", "B1", turnedInPlan(-84), kCleUpdate, false, kTurnedTooFar},
     {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, true, ""},
     {"CleCreateTurnedMinus60", "stifclebbw.json", "B5", turnedInPlan(-60), kCleCreate, true, ""},
-    {"CleCreateTurnedPlus75", "stifclebbw.json", "B5", turnedInPlan(75), kCleCreate, false, kColumnInTheWeb + "19"},
+    {"CleCreateTurnedPlus75", "stifclebbw.json", "B5", turnedInPlan(75), kCleCreate, true, ""},
     {"CleDoubleCreateTurnedMinus75", "stifclebbw.json", "B5", turnedInPlan(-75), kCleDoubleCreate, true, ""},
-    {"CleCreateTurnedPlus76", "stifclebbw.json", "B5", turnedInPlan(76), kCleCreate, false, kColumnInTheWeb + "15"},
-    {"CleCreateTurnedPlus77", "stifclebbw.json", "B5", turnedInPlan(77), kCleCreate, false, kColumnInTheWeb + "10"},
-    {"CleCreateTurnedPlus82", "stifclebbw.json", "B5", turnedInPlan(82), kCleCreate, false, kNoColumnInTheWeb},
+    {"CleCreateTurnedPlus76", "stifclebbw.json", "B5", turnedInPlan(76), kCleCreate, true, ""},
+    {"CleCreateTurnedPlus77", "stifclebbw.json", "B5", turnedInPlan(77), kCleCreate, true, ""},
+    {"CleCreateTurnedPlus82", "stifclebbw.json", "B5", turnedInPlan(82), kCleCreate, true, ""},
+    // A width typed is the user's: turned +80 the 120 typed keeps no column's holes in the secondary's web, and the
+    // refusal names the width that does.
+    {"CleCreateTurnedPlus80TypedWidth", "stifclebbw.json", "B5", turnedInPlan(80),
+     "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog set txtWidth 120\ndialog click btnOK", false,
+     kColumnInTheWeb},
     {"CleWeldedCreateTurnedPlus84", "stifclebbw.json", "B5", turnedInPlan(84), kCleWeldedCreate, false,
      kTurnedTooFar},
     {"CleWeldedCreateTurnedPlus30", "stifclebbw.json", "B5", turnedInPlan(30), kCleWeldedCreate, true, ""},

@@ -86,6 +86,11 @@ std::vector<EditCase> cases() {
       // column in the leg's middle, or in the middle of the web's part of the leg where the gap passes the middle.
       row(kBBW, kSquare, "Gap", "dialog set txtGap 10"),
       row(kBBW, kSquare, "WideGap", "dialog set txtGap 20"),
+      // A larger hole reaches from the column proposed 25 from the heel into the L 50x5's root (flat from 12): the
+      // column follows it onto the flat, on either leg, whether the hole is typed or a larger bolt brings it.
+      row(kBBW, kSquare, "LargerSecondaryHole", "dialog set txtHoleDiam 30"),
+      row(kBBW, kSquare, "LargerMainHole", "dialog set txtHoleDiamM 30"),
+      row(kBBW, kSquare, "LargerMainBolt", "dialog choose cboBoltDiamMB 27"),
       row(kBCW, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kBCW, kSquare, "Section", "dialog choose cboTypAng L 90x9"),
       // On the sloped beam the web cleats are bent plates, the length their leg on the column: 160 runs past the
@@ -186,11 +191,13 @@ std::vector<EditCase> cases() {
       // Turned far, the chamfers across the turn reach the bolt column and leave the rows a band beside them: the
       // rows proposed follow every edit that moves it, or the count in it (a longer chamfer, 200, narrows the band
       // to 115.5 .. 161.5 at -83 degrees; a wider plate moves the column off the cut, and the pair comes back).
-      // Bolted that far, no column on the plate leaves room for the nuts facing the main web: the width that does is
-      // named.
-      refusedRow(kCleBBW, kPlanMinus82, "Chamfer", "dialog set txtCham 200", std::string(kCleWiderForNuts) + "138"),
-      refusedRow(kCleBBW, kPlanMinus83, "Chamfer", "dialog set txtCham 200", std::string(kCleWiderForNuts) + "156"),
-      refusedRow(kCleBBW, kPlanMinus83, "Rows", "dialog set txtRows 3", std::string(kCleWiderForNuts) + "156"),
+      // Bolted that far, no column on the default plate leaves room for the nuts facing the main web: the dialog
+      // proposes the width that does (138 at -82, 156 at -83), and a narrower one typed is refused with it named. A
+      // third row spreads the rows over the height with their holes in the secondary's web.
+      row(kCleBBW, kPlanMinus82, "Chamfer", "dialog set txtCham 200"),
+      row(kCleBBW, kPlanMinus83, "Chamfer", "dialog set txtCham 200"),
+      row(kCleBBW, kPlanMinus83, "Rows", "dialog set txtRows 3"),
+      row(kCleBBW, kSquare, "Rows", "dialog set txtRows 3"),
       refusedRow(kCleBBW, kPlanMinus83, "Width", "dialog set txtWidth 120", std::string(kCleWiderForNuts) + "156"),
       row(kBFCF, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kBFCF, kSquare, "Section", "dialog choose cboTypAng L 100x10"),
@@ -280,6 +287,18 @@ std::vector<EditCase> cases() {
                                   "beside its chamfers");
   typedRows.edit.push_back("dialog set txtCham 200");
   out.push_back(typedRows);
+  // BBW turned 30 degrees, its cleats bent from plate: the acute cleat's legs lean over each other as far as they are
+  // long, and the columns clear of the other leg follow a leg's length typed (93 from the heel on a 100 leg, an 18
+  // hole cut across its toe), or a hole typed, as they follow the section.
+  for (const auto& [name, action] : std::vector<std::pair<const char*, const char*>>{
+           {"BentPlateShorterMainLeg", "dialog set txtLenAng 100"},
+           {"BentPlateShorterSecondaryLeg", "dialog set txtLen2Ang 100"},
+           {"BentPlateLongerLeg", "dialog set txtLen2Ang 140"},
+           {"BentPlateLargerHole", "dialog set txtHoleDiam 22"}}) {
+    EditCase bent = row(kBBW, kPlan30, name, "dialog choose cboTypAng BFL 8x90");
+    bent.edit.push_back(action);
+    out.push_back(bent);
+  }
   // StifAngVert turned 40 degrees, the angle not reversed: a plate wider than the main flange's outstand holds the
   // beam's end back past its far corner, and each millimetre more takes more of the leg off the plate than it adds.
   // At 110 no gap laps the leg by its 18 hole (16.41 at most): the widths that do are named; 100 wide, at the least

@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{24, com::Variant("False")}, {25, com::Variant("True")}, {9, com::Variant(289.0)}},
                       nullptr},
         StoredSetCase{"CleBBWRowsPastTheStiffener", &kAngleCleBBW, {{19, com::Variant("140 500")}},
-                      "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener"},
+                      "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the secondary beam's web"},
         StoredSetCase{"CleBBWFirstRowAboveTheRows", &kAngleCleBBW, {{18, com::Variant(-1.0)}}, "Bolt rows"},
         StoredSetCase{"CleBBWColumnPastTheWidth", &kAngleCleBBW, {{17, com::Variant(101.0)}},
                       "Bolt column: Edge distance and Bolt spacing must keep the bolts on the stiffener, "

@@ -602,16 +602,38 @@ std::vector<FaceContact> faceContacts(const std::vector<Piece>& a, const std::ve
           std::map<std::pair<int32_t, int32_t>, std::vector<const Piece*>> groups;
           for (const Piece* o : near) groups[{o->body, o->solid.piece}].push_back(o);
           for (const auto& [group, members] : groups) {
+          // Sampled over the shadow of the part of each piece that stands within the tolerance of the face: its own
+          // box cut off that far out. Why: the shadow of a whole box meeting the face at an angle is wide, and its
+          // coarse first samples stepped over the narrow strip where it touches (a stiffener turned 67 degrees meets
+          // a web in a strip 1.4 wide, in a shadow 87 wide sampled every 2.2), which was then not measured at all.
           double u0 = s.hi[u], u1 = s.lo[u], v0 = s.hi[v], v1 = s.lo[v];
-          for (const Piece* o : members)
+          const auto take = [&](const Point3& q) {
+            u0 = std::min(u0, q[u]);
+            u1 = std::max(u1, q[u]);
+            v0 = std::min(v0, q[v]);
+            v1 = std::max(v1, q[v]);
+          };
+          for (const Piece* o : members) {
+            std::array<Point3, 8> q{};
+            std::array<double, 8> out{};
             for (int c = 0; c < 8; ++c) {
-              const Point3 q = piece.frame.toLocal(
-                  {c & 1 ? o->hi[0] : o->lo[0], c & 2 ? o->hi[1] : o->lo[1], c & 4 ? o->hi[2] : o->lo[2]});
-              u0 = std::min(u0, q[u]);
-              u1 = std::max(u1, q[u]);
-              v0 = std::min(v0, q[v]);
-              v1 = std::max(v1, q[v]);
+              const MemberGeometry::Solid& b = o->solid;
+              q[c] = piece.frame.toLocal(
+                  o->frame.toWorld({c & 1 ? b.hi[0] : b.lo[0], c & 2 ? b.hi[1] : b.lo[1], c & 4 ? b.hi[2] : b.lo[2]}));
+              // How far out of the face, less the tolerance the piece may stand off it.
+              out[c] = (upper ? q[c][k] - s.hi[k] : s.lo[k] - q[c][k]) - (kContactTolerance + o->slack);
             }
+            for (int c = 0; c < 8; ++c) {
+              if (out[c] <= 0) take(q[c]);
+              // Where an edge of the box passes the tolerance's plane.
+              for (const int bit : {1, 2, 4}) {
+                const int d = c | bit;
+                if (d == c || (out[c] <= 0) == (out[d] <= 0)) continue;
+                const double t = out[c] / (out[c] - out[d]);
+                take(hostsim::geo::add(q[c], hostsim::geo::scale(hostsim::geo::sub(q[d], q[c]), t)));
+              }
+            }
+          }
           u0 = std::max(u0, s.lo[u]), u1 = std::min(u1, s.hi[u]);
           v0 = std::max(v0, s.lo[v]), v1 = std::min(v1, s.hi[v]);
           if (!(u1 > u0 && v1 > v0)) continue;
