@@ -202,6 +202,22 @@ inline std::optional<double> LoneBoltClearOfEnd(double length, double gap, doubl
   return std::nullopt;
 }
 
+// Where one line of bolts stands across a rolled angle's leg `leg` wide, from its heel, the leg flat from `flat`: its
+// middle while a hole `hole` there lies on the flat and short of the toe (HolesClearOfEnds), else the middle of the
+// flat (LoneBoltClearOfEnd); the middle where the hole fits in neither (the check of the layout names the leg). Why:
+// the middle 25 of an L 50x5's leg (flat from 12.5) put a 33 hole 4 into the root; 31 keeps it on the flat.
+inline double LoneLineAcrossLeg(double leg, double flat, double hole, bool imperial) {
+  if (HolesClearOfEnds(leg / 2, leg / 2, flat, hole)) return leg / 2;
+  return LoneBoltClearOfEnd(leg, flat, hole, imperial).value_or(leg / 2);
+}
+
+// A line across a rolled angle's leg kept at its distance `at` from the heel while its hole lies on the flat and short
+// of the toe, else laid again where it does (LoneLineAcrossLeg).
+inline double LineAcrossLegKept(double at, double leg, double flat, double hole, bool imperial) {
+  if (HolesClearOfEnds(at, leg - at, flat, hole)) return at;
+  return LoneLineAcrossLeg(leg, flat, hole, imperial);
+}
+
 // The default group over a leg `length` wide whose columns stand from its heel, with the end of the member they bolt
 // `gap` past the heel: the group of two while its holes lie in material (HolesClearOfEnds), else one bolt where its
 // hole lies in the member (LoneBoltClearOfEnd; the leg's middle where none does), its spacing list empty. Returns the

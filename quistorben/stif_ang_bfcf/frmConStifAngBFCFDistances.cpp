@@ -136,8 +136,7 @@ void frmConStifAngBFCF::writeAngleGapProposal() {
 
 double frmConStifAngBFCF::proposedAcrossLeg(double leg, double hole) {
   const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
-  if (common::HolesClearOfEnds(leg / 2, leg / 2, flat, hole)) return leg / 2;
-  return common::LoneBoltClearOfEnd(leg, flat, hole, common::InchesMeasurement(uniPVEX)).value_or(leg / 2);
+  return common::LoneLineAcrossLeg(leg, flat, hole, common::InchesMeasurement(uniPVEX));
 }
 
 frmConStifAngBFCF::AngleLegs frmConStifAngBFCF::shownAngleLegs() {
@@ -163,8 +162,7 @@ void frmConStifAngBFCF::followLegProposals() {
   };
   const double columnHole = c.ColumnHoleDiameter();
   follow(columnArmProposal_, *txtBoltDistAngArm, c.cttxtBoltDistAngArm, [&](double at) {
-    return common::HolesClearOfEnds(at, legs.onColumn - at, flat, columnHole) ? at
-                                                                               : proposedAcrossLeg(legs.onColumn, columnHole);
+    return common::LineAcrossLegKept(at, legs.onColumn, flat, columnHole, imperial());
   });
   follow(beamRowProposal_, *txtBoltDistBeam, c.cttxtBoltDistBeam, [&](double at) {
     const double hole = c.BeamHoleDiameter();

@@ -116,6 +116,8 @@ void frmConStifAngFlan::wireEvents() {
   on(txtGap->Change, &frmConStifAngFlan::txtGap_Change);
   wireSectionAndBoltCombos();
   common::spinsBoltCount(*spnColumns, *txtColumns);
+  // The rows across the legs follow the hole, after its own handlers.
+  txtHoleDiam->Change.subscribe([this] { followRowsAcrossLegs(); });
   spnHoleDiam->SpinUp = [this] { StepHoleDiamUp(); };
   spnHoleDiam->SpinDown = [this] { StepHoleDiamDown(); };
 }

@@ -118,6 +118,16 @@ class frmConStifAngFlan : public StiffenerDialog<frmConStifAngFlan, clZELM_ConSt
   void writeFlangeEdgeProposal();
   common::ProposedFigure flangeEdgeProposal_;
   double usualFlangeEdge_ = 0;
+  // The rows across the legs a new connection proposes (the web bolts' on the web leg, the flange bolt's on the flange
+  // leg, each from the heel): the usual one (the opening's, or the middle of a section chosen), or where its hole
+  // would reach into the angle's root or past the toe, the middle of the leg's flat (common::LineAcrossLegKept). They
+  // follow the hole and the section while their boxes show the proposal; the flange bolt's place follows its row.
+  void writeRowAcrossLeg(const FlanParamPtr& row, const FlanParamPtr& rest, double usual, double leg);
+  void followRowsAcrossLegs();
+  double usualWebRow_ = 0, usualFlangeRow_ = 0;
+  common::ProposedFigure webRowProposal_, flangeRowProposal_;
+  // The one hole both bolt sets pass through: the larger bolt's.
+  void writeHoleOfLargerBolt();
   // The two-part rules: `derived` := total − the inputs.
   void derivePair(const std::shared_ptr<host::ZeLMParamValue>& typed,
                   const std::shared_ptr<host::ZeLMParamValue>& derived, double total, bool guarded);

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
+#include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
@@ -247,31 +249,77 @@ void frmConStifAngFlan::cboTypAng_Change() {
   A_vPZ = std::abs(lower[2]);
   LegDist[0] = A_vPZ + A_vZ;
   LegDist[1] = A_vPY + A_vY;
+  const bool webRowFollows = webRowProposal_.follows(*txtRowEdgeT);
+  const bool flangeRowFollows = flangeRowProposal_.follows(*txtRowT);
   // The gap proposed follows the angle first: the web bolts' length and the flange bolt's place count from it.
   followAngleGap();
   txtRowEdgeB_Change();
   txtDistColumns_Change();
   txtColEdgeAL_Change();
   txtRowB_Change();
+  // Rows the dialog proposed are proposed again for the new legs, from their middles.
+  if (webRowFollows) {
+    usualWebRow_ = LegDist[0] / 2;
+    writeRowAcrossLeg(Conn->ctDistRowEdgeT, Conn->ctDistRowEdgeB, usualWebRow_, LegDist[0]);
+    webRowProposal_.proposing(*txtRowEdgeT);
+  }
+  if (flangeRowFollows) {
+    usualFlangeRow_ = LegDist[1] / 2;
+    writeRowAcrossLeg(Conn->ctRowT, Conn->ctRowB, usualFlangeRow_, LegDist[1]);
+    flangeRowProposal_.proposing(*txtRowT);
+  }
+  flangeEdgeProposal_.follow(*txtColEdgeAL, [this] { writeFlangeEdgeProposal(); });
+}
+
+void frmConStifAngFlan::writeRowAcrossLeg(const FlanParamPtr& row, const FlanParamPtr& rest, double usual,
+                                          double leg) {
+  const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
+  const double proposed = common::LineAcrossLegKept(usual, leg, flat, vb::Val(txtHoleDiam->Text()), imperial());
+  if (proposed == row->NumericValue()) return;
+  // Both parts written here: the pair's handlers these writes fire must not derive them again.
+  FlagOnExit<int16_t> quiet(flagRecount, 0, -1);
+  row->SetNumericValue(Variant(proposed), uniPrec);
+  row->EditedFlag(false);
+  rest->SetNumericValue(Variant(leg - proposed), uniPrec);
+  rest->EditedFlag(false);
+}
+
+void frmConStifAngFlan::followRowsAcrossLegs() {
+  if (!eventsOn()) return;
+  auto& c = *Conn;
+  webRowProposal_.follow(*txtRowEdgeT,
+                         [&] { writeRowAcrossLeg(c.ctDistRowEdgeT, c.ctDistRowEdgeB, usualWebRow_, LegDist[0]); });
+  flangeRowProposal_.follow(*txtRowT, [&] { writeRowAcrossLeg(c.ctRowT, c.ctRowB, usualFlangeRow_, LegDist[1]); });
+  // The flange bolt's place counts with its hole and its row.
+  flangeEdgeProposal_.follow(*txtColEdgeAL, [this] { writeFlangeEdgeProposal(); });
 }
 
 // ---- bolts and hole ----
 
 void frmConStifAngFlan::cboBoltDiam_Change() {
-  host::ZeLMBoltDefinition& bolt = *checked(Conn->bolt);
-  takeBoltDiameter(bolt, *Conn->ctBoltDiam);
+  takeBoltDiameter(*checked(Conn->bolt), *Conn->ctBoltDiam);
+  writeHoleOfLargerBolt();
+}
+
+void frmConStifAngFlan::writeHoleOfLargerBolt() {
   if (!eventsOn()) return;
-  Conn->ctBoltDiam->EditedFlag(true);
-  const double d = Conn->ctBoltDiam->NumericValue();
-  Conn->ctHoleDiam->LowerBound(Variant(d), -1, -1);
-  const double h = bolt.HoleDiameter(d, static_cast<int16_t>(uniPVEX.toInteger()));
-  Conn->ctHoleDiam->SetNumericValue(Variant(h), -1);
-  Conn->ctHoleDiam->EditedFlag(false);
+  auto& c = *Conn;
+  c.ctBoltDiam->EditedFlag(true);
+  c.ctBoltDiamF->EditedFlag(true);
+  // The web bolts and the flange bolt pass through holes of one diameter, which neither may exceed.
+  const double d = std::max(c.ctBoltDiam->NumericValue(), c.ctBoltDiamF->NumericValue());
+  c.ctHoleDiam->LowerBound(Variant(d), -1, -1);
+  const double h = checked(c.bolt)->HoleDiameter(d, static_cast<int16_t>(uniPVEX.toInteger()));
+  c.ctHoleDiam->SetNumericValue(Variant(h), -1);
+  c.ctHoleDiam->EditedFlag(false);
 }
 
 void frmConStifAngFlan::cboGrade_Change() { takeBoltGrade(*checked(Conn->bolt), *cboGrade); }
 
-void frmConStifAngFlan::cboBoltDiamF_Change() { takeBoltDiameter(*checked(Conn->BoltF), *Conn->ctBoltDiamF); }
+void frmConStifAngFlan::cboBoltDiamF_Change() {
+  takeBoltDiameter(*checked(Conn->BoltF), *Conn->ctBoltDiamF);
+  writeHoleOfLargerBolt();
+}
 
 void frmConStifAngFlan::cboGradeF_Change() { takeBoltGrade(*checked(Conn->BoltF), *cboGradeF); }
 

@@ -220,6 +220,12 @@ void frmConStifAngFlan::openDialog(bool imperial) {
   if (gEditExisting == 0) {
     webColumnsProposal_.proposing(*txtDistColumns);
     usualFlangeEdge_ = c.ctDistColEdgeAL->NumericValue();
+    usualWebRow_ = c.ctDistRowEdgeT->NumericValue();
+    usualFlangeRow_ = c.ctRowT->NumericValue();
+    writeRowAcrossLeg(c.ctDistRowEdgeT, c.ctDistRowEdgeB, usualWebRow_, LegDist[0]);
+    writeRowAcrossLeg(c.ctRowT, c.ctRowB, usualFlangeRow_, LegDist[1]);
+    webRowProposal_.proposing(*txtRowEdgeT);
+    flangeRowProposal_.proposing(*txtRowT);
     writeFlangeEdgeProposal();
     flangeEdgeProposal_.proposing(*txtColEdgeAL);
   }

@@ -65,9 +65,9 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
   void cboGrade_Change();
   void StepHoleDiamUp();
   void StepHoleDiamDown();
-  // The stiffener's width and the angle's length the dialog proposes follow what they are worked out from (the
-  // angle gap, the angle's section and side, the hole, the site option, the secondary beam's gap and the width),
-  // for as long as the user has not typed them; run by those fields' handlers with the events on.
+  // The stiffener's width, the angle's length and the row across it the dialog proposes follow what they are worked
+  // out from (the angle gap, the angle's section and side, the hole, the site option, the secondary beam's gap and
+  // the width), for as long as the user has not typed them; run by those fields' handlers with the events on.
   void followPlateAndAngle();
   // The angle gap proposed anew (a new section, the other side): the width and the length follow it.
   void angleGapFollowed() { followPlateAndAngle(); }
@@ -123,6 +123,13 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
   void writeAngleLengthProposal();
   double usualWidth_ = 0, usualAngleLength_ = 0;
   common::ProposedFigure widthProposal_, angleLengthProposal_;
+  // The row across the angle a new connection proposes, from the angle's upper edge: the usual one (the opening's,
+  // or the middle of a section chosen), or where its hole would reach into the angle's root or past its edge, the
+  // middle of the leg's flat (common::LineAcrossLegKept). It follows the hole and the section while its box shows
+  // the proposal.
+  void writeRowEdgeProposal();
+  double usualRowEdge_ = 0;
+  common::ProposedFigure rowEdgeProposal_;
   int16_t Following = 0;
   // The bolt line along the angle: left edge, spacings and right edge fill the angle's length.
   common::BoltLine boltLine();

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
+#include "common/StoredValueChecks.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
 #include "common/geometry/section_codes.h"
@@ -139,7 +141,28 @@ void frmConStifAngHor::cboTypAng_Change() {
   // The offset edited last stays; the other follows the new height.
   if (LC == 2) txtLowOff_Change();
   else txtUpOff_Change();
+  // The middle is the usual row of the section now shown, kept where the hole lies on its leg's flat.
+  if (gEditExisting == 0) {
+    usualRowEdge_ = A_Height / 2;
+    writeRowEdgeProposal();
+    rowEdgeProposal_.proposing(*txtRowEdgeT);
+  }
   followAngleGap();
+}
+
+void frmConStifAngHor::writeRowEdgeProposal() {
+  auto& c = *Conn;
+  const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
+  const double proposed =
+      common::LineAcrossLegKept(usualRowEdge_, A_Height, flat, vb::Val(txtHoleDiam->Text()), imperial());
+  if (proposed == c.ctDistRowEdgeT->NumericValue()) return;
+  // Both edges written here: the row-edge handlers these writes fire must not derive them again.
+  FlagOnExit<int16_t> quiet(RecalcOn, 0, -1);
+  c.ctDistRowEdgeT->SetNumericValue(Variant(proposed), uniPrec);
+  c.ctDistRowEdgeB->SetNumericValue(Variant(A_Height - proposed), uniPrec);
+  FlagOnExit<int16_t> lock(EdgeLock, -1, 0);
+  c.ctDistRowEdgeT->UserEdited(false);
+  c.ctDistRowEdgeB->UserEdited(false);
 }
 
 // ---- the proposals of the stiffener's width and the angle's length ----
@@ -150,6 +173,7 @@ void frmConStifAngHor::followPlateAndAngle() {
   FlagOnExit<int16_t> once(Following, -1, 0);
   widthProposal_.follow(*txtWidth, [this] { writeWidthProposal(); });
   angleLengthProposal_.follow(*txtLenAng, [this] { writeAngleLengthProposal(); });
+  rowEdgeProposal_.follow(*txtRowEdgeT, [this] { writeRowEdgeProposal(); });
 }
 
 // ---- bolt and hole ----

@@ -136,6 +136,9 @@ void frmConStifAngHor::proposePlateAndAngle() {
   }
   widthProposal_.proposing(*txtWidth);
   angleLengthProposal_.proposing(*txtLenAng);
+  usualRowEdge_ = c.ctDistRowEdgeT->NumericValue();
+  writeRowEdgeProposal();
+  rowEdgeProposal_.proposing(*txtRowEdgeT);
 }
 
 void frmConStifAngHor::bindParameters(bool imperial, int from, int to) {

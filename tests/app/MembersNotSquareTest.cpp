@@ -578,6 +578,13 @@ const VariantCase kStifCleBBWTurnedInPlan[] = {
     {"CleDoubleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleDoubleCreate, true, ""},
     {"CleDoubleCreateTurnedMinus45", "stifclebbw.json", "B5", turnedInPlan(-45), kCleDoubleCreate, true, ""},
     {"CleDoubleCreateTurnedMinus60", "stifclebbw.json", "B5", turnedInPlan(-60), kCleDoubleCreate, true, ""},
+    // Bolted and turned far, double-sided or hung from one flange: built on the width the dialog proposes.
+    {"CleDoubleCreateTurnedMinus80", "stifclebbw.json", "B5", turnedInPlan(-80), kCleDoubleCreate, true, ""},
+    {"CleDoubleCreateTurnedPlus80", "stifclebbw.json", "B5", turnedInPlan(80), kCleDoubleCreate, true, ""},
+    {"CleDoubleOneFlangeCreateTurnedMinus80", "stifclebbw.json", "B5", turnedInPlan(-80), kCleDoubleOneFlangeCreate,
+     true, ""},
+    {"CleDoubleOneFlangeCreateTurnedPlus80", "stifclebbw.json", "B5", turnedInPlan(80), kCleDoubleOneFlangeCreate,
+     true, ""},
     {"CleDoubleOneFlangeCreateTurnedPlus30", "stifclebbw.json", "B5", turnedInPlan(30),
      kCleDoubleOneFlangeCreate, true, ""},
     {"CleDoubleOneFlangeCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30),

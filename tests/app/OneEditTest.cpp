@@ -266,19 +266,21 @@ std::vector<EditCase> cases() {
   // A larger bolt cuts a larger hole: every figure the dialog proposed from it follows (the lap a stiffener's width or
   // an angle's side gives it, the flange bolt's place, the rows beside the chamfers, the angle whose legs hold it, the
   // end distance that keeps it on the angle).
-  struct BoltEdit {
-    const SampleType* type;
-    const Variant* variant;
-    const char* name;
-    const char* edit;
-  };
-  const BoltEdit boltEdits[] = {
-      {&kCleBBW, &kSquare, "LargerBolt", "dialog choose cboBoltDiam 30"},
-      {&kCleBBW, &kPlan30, "LargerBolt", "dialog choose cboBoltDiam 30"},
-      {&kBFCF, &kSquare, "LargerColumnBolt", "dialog choose cboBoltDiam 36"},
-      {&kBFCF, &kSquare, "LargerBeamBolt", "dialog choose cboBoltDiamF 36"},
-  };
-  for (const BoltEdit& b : boltEdits) out.push_back(row(*b.type, *b.variant, b.name, b.edit));
+  // An M30 (33 hole) on each pair a type builds; StifAngFlan's flange bolt too, StifAngBFCF's two bolts an M36.
+  const char* const m30 = "dialog choose cboBoltDiam 30";
+  for (const Variant* v : {&kSquare, &kPlan30, &kPlanMinus45}) out.push_back(row(kHor, *v, "LargerBolt", m30));
+  for (const Variant* v : {&kSquare, &kPlan30, &kPlanMinus30}) out.push_back(row(kFlan, *v, "LargerBolt", m30));
+  for (const Variant* v : {&kSquare, &kPlan30})
+    out.push_back(row(kFlan, *v, "LargerFlangeBolt", "dialog choose cboBoltDiamF 30"));
+  for (const Variant* v : {&kSquare, &kPlan30}) out.push_back(row(kCleBBW, *v, "LargerBolt", m30));
+  out.push_back(row(kBFCF, kSquare, "LargerColumnBolt", "dialog choose cboBoltDiam 36"));
+  out.push_back(row(kBFCF, kSquare, "LargerBeamBolt", "dialog choose cboBoltDiamF 36"));
+  // A row across the leg the user typed stays, and OK judges it: StifAngFlan's web row typed 25 under a 33 hole.
+  EditCase typedRow = refusedRow(kFlan, kSquare, "WebRowTypedThenLargerBolt", "dialog set txtRowEdgeT 25",
+                                 "Web bolt row across the leg: Edge distance 25 puts a hole (diameter 33) into the "
+                                 "angle's root, beside its other leg: at least 29");
+  typedRow.edit.push_back("dialog choose cboBoltDiam 30");
+  out.push_back(typedRow);
   // Typing is the user's act: a figure typed equal to the one shown is the user's, and no longer follows the edits
   // after it. StifCleBBW's top row edge typed as shown keeps the rows where the chamfer's band no longer holds them;
   // StifAngHor's width typed as proposed stays under the width a larger angle asks.
