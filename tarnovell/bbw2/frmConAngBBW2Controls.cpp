@@ -304,6 +304,14 @@ void frmConAngBBW2::wireEvents() {
     forms::ComboBox* grade = beam == 1 ? cboFirstGrade : beam == 2 ? cboSecondGrade : cboMainGrade;
     on(diam->Change, [this, beam] { boltDiameterChanged(beam); });
     on(grade->Change, [this, beam] { gradeChanged(beam); });
+    on(diam->AfterUpdate, [this, beam] { holeEdited(beam); });
+    // A hole typed is taken as typed before the columns follow it; a bolt chosen has written its own.
+    on((beam == 1 ? txtHoleDiamFirst : beam == 2 ? txtHoleDiamSecond : txtHoleDiamMain)->AfterUpdate, [this, beam] {
+      if (Conn)
+        (beam == 1 ? Conn->cttxtHoleDiamFirst : beam == 2 ? Conn->cttxtHoleDiamSecond : Conn->cttxtHoleDiamMain)
+            ->FromControl(true);
+      holeEdited(beam);
+    });
   }
 
   for (int beam = 1; beam <= 2; ++beam) {

@@ -269,6 +269,14 @@ void frmConAngBBW2::mainColumnsOffRoot() {
   }
 }
 
+void frmConAngBBW2::holeEdited(int beam) {
+  if (!Conn || !eventsOn()) return;
+  if (beam == 3)
+    mainColumnsOffRoot();
+  else
+    holesClearOfSlaveEnd(beam);
+}
+
 void frmConAngBBW2::layMainLines(bool left, bool rows) {
   if (!eventsOn()) return;
   {

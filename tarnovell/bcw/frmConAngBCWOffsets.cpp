@@ -94,7 +94,12 @@ void frmConAngBCW::txtLenAng_Change() {
   auto& c = *Conn;
   if (MainIsPlate) {
     if (eventsOn()) {
-      edgeChanged(Line::ColumnCols, true);
+      {
+        // The recount for the new leg is no edge the user set: the columns clear of the fold still follow it.
+        int16_t& marker = *lineSpec(Line::ColumnCols).marker;
+        common::FlagOnExit<int16_t> asItWas(marker, marker);
+        edgeChanged(Line::ColumnCols, true);
+      }
       holesClearOfFoldedLegs();
     }
   } else if (eventsOn()) {
@@ -127,6 +132,8 @@ void frmConAngBCW::txtLenAngU_Change() {
     const int16_t code = catalogue->SectionTypeCode();
     if (IsBentPlateCode(code)) {
       edgeChanged(Line::URows, false);
+      // The leg on the column leans over the beam leg's columns where the fold is acute: they follow it.
+      holesClearOfHeels(true);
     } else {
       // A rolled angle's length is the line of the flange rows and of the column bolts through it: each keeps its
       // first edge and takes the rest as its second, and the positions beside them follow the new length, as the

@@ -150,6 +150,7 @@ std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8> clZELM_ConAngBCW2
   for (int k = 0; k < 8; ++k) {
     if (!on(7 + k)) continue;
     const CleatIds& ids = kCleatIds[kGroupOfPosition[k]];
+    const bool web = kGroupOfPosition[k] % 2 == 0;
     const std::string section = read(P(ids.section)).toString();
     const CleatShape shape = CleatShapeOf(section);
     if (!shape.built) continue;
@@ -178,6 +179,15 @@ std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8> clZELM_ConAngBCW2
         const double opening = std::acos(std::clamp(-toward, -1.0, 1.0));
         const double radius = bcw2::readNumber(read(P(ids.radius)));
         c.material = common::FoldBendExtent(opening, radius, shape.height);
+        // Folded acute, a flange cleat's leg on the beam stands over its leg on the column near the heel. Why: beam 1
+        // sloped 30 degrees, its bottom flange cleat folded to 60 leans its 120 leg over the first 66.93 of the
+        // column leg, where the rows proposed past the bend stood.
+        if (!web) {
+          const double overhang =
+              common::FoldedLegOverhang(opening, bcw2::readNumber(read(P(ids.l1 + 1))), shape.height);
+          c.overhung = overhang > c.material;
+          c.material = std::max(c.material, overhang);
+        }
       }
     }
     c.rolled = !shape.folded;
@@ -374,8 +384,9 @@ std::optional<std::string> clZELM_ConAngBCW2::refusedInRoot(
     if (!common::HoldsShownValue(least, value + hi, common::DisplayDecimals())) return std::nullopt;
     const std::string caption =
         std::string(kBCW2Column) + ", " + check.name + (along ? ", along the column" : ", across the column");
-    return c.rolled ? common::RefusedInAngleRoot(caption, value, least - radius, 2 * radius)
-                    : common::RefusedInFoldBend(caption, value, least - radius, 2 * radius);
+    if (c.rolled) return common::RefusedInAngleRoot(caption, value, least - radius, 2 * radius);
+    return c.overhung ? common::RefusedUnderFoldedLeg(caption, value, least - radius, 2 * radius)
+                      : common::RefusedInFoldBend(caption, value, least - radius, 2 * radius);
   }
   return std::nullopt;
 }
@@ -512,8 +523,8 @@ std::optional<clZELM_ConAngBCW2::RowBand> clZELM_ConAngBCW2::FlangeColumnRowBand
       }
     }
     // A band holds a row only where a figure the field shows lies on it, as the check's words take it: narrower than
-    // a step between two figures, the rows would be laid off it (beam 1 sloped 30 degrees, the column hole 30, beam
-    // 2's top flange cleat an L 90x9: 49.14 .. 49.7, the rows laid at 50 broke 0.8 out of it).
+    // a step between two figures, the rows would be laid off it (beam 1 sloped 30 degrees, the column hole 28: the
+    // band lies between 80 and 81, and the rows laid at 81 broke 0.8 out of the level beam's L 120x10).
     const bool holds = first <= last && common::HoldsShownValue(edge + first, edge + last, uniPrec);
     if (roomless) *roomless = both && !holds;
     if (!both || !holds) return std::nullopt;

@@ -300,7 +300,7 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // (`FlangeCleatMakingRowRoom`): as a new connection opens, after a flange cleat's section and after a bent flange
   // cleat's radius. A section the user chose (`flangeSectionsUsers`; `kept`, 3 or 4, the one just chosen, whose
   // handler runs before the choice commits) stays theirs: beam 1 sloped 20 degrees, the level beam's L 50x5 chosen
-  // back and beam 1's radius typed, the L 50x5 gave way to an L 60x6.
+  // back and beam 1's radius typed, the L 50x5 gave way to a longer leg.
   void widenFlangeCleatsForColumnRows(int kept = 0);
   // The column lines through the flange cleats across the column (line 8) and through the web cleats along and across
   // it (lines 10, 11), laid over the shorter of both beams' cleats from one beam's faces: where their holes leave the

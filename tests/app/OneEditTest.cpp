@@ -121,6 +121,12 @@ std::vector<EditCase> cases() {
       row(kBBW2, kSquare, "Section", "dialog choose cboFirstProfileType L 90x9"),
       row(kBBW2, kSquare, "SecondSection", "dialog choose cboSecondProfileType L 90x9"),
       row(kBBW2, kSquare, "Gap", "dialog set txtFitFirstUpWebToMain 20"),
+      // A larger hole reaches from the columns proposed 25 from the heel into the L 50x5's root (flat from 12): they
+      // follow it onto the flat, on each beam's legs and on the main beam's, typed or brought by a larger bolt.
+      row(kBBW2, kSquare, "LargerFirstHole", "dialog set txtHoleDiamFirst 30"),
+      row(kBBW2, kSquare, "LargerSecondHole", "dialog set txtHoleDiamSecond 30"),
+      row(kBBW2, kSquare, "LargerMainHole", "dialog set txtHoleDiamMain 30"),
+      row(kBBW2, kSquare, "LargerMainBolt", "dialog choose cboMainBoltDiam 27"),
       row(kBCW2, kSquare, "Length", "dialog set txtL1AngleSide1 200"),
       row(kBCW2, kSquare, "Section", "dialog choose cmbAngleSide1 L 100x10"),
       // Beam 1 sloped: its axis crosses the web face a little beyond its end, where both ends meet the column.
@@ -133,13 +139,19 @@ std::vector<EditCase> cases() {
       // Beam 1's web cleat 200 long on the sloped beam stands 15.67 off beam 2's along the column: the column rows
       // move onto both.
       row(kBCW2, kSlope20, "Length", "dialog set txtL1AngleSide1 200"),
-      // Beam 1 sloped 20: the level beam's flange cleats a section other than the one proposed, with room for the
-      // column rows past the folded bottom cleat's bend (flat from 28.56 up its leg).
-      row(kBCW2, kSlope20, "LevelFlangeSection", "dialog choose cmbAngleTop2 L 70x7"),
-      // Sloped 31, the level beam's L 50x5 chosen back: no row lies past the bend (an 18 hole's centre 44 up the
-      // column from the heel) and within the L 50x5's leg beside the sloped top cleat (13 at most).
+      // Beam 1 sloped 20: the level beam's flange cleats a section other than the one proposed. The folded bottom
+      // cleat's 120 beam leg stands over the first 48.56 of its leg on the column (its bend only 28.56): an L 90x9
+      // holds the column rows past it, an L 70x7 ends short of where an 18 hole's centre belongs (58 up the column
+      // from the heel; 15 at most beside the sloped top cleat).
+      row(kBCW2, kSlope20, "LevelFlangeSection", "dialog choose cmbAngleTop2 L 90x9"),
+      refusedRow(kBCW2, kSlope20, "ShortLevelFlangeSection", "dialog choose cmbAngleTop2 L 70x7",
+                 "lays them in every cleat: beam 1's bottom flange cleat wants at least 58, beam 2's top flange cleat "
+                 "allows at most 15"),
+      // Sloped 31, the level beam's L 50x5 chosen back: no row lies clear of the folded cleat's other leg (an 18
+      // hole's centre 78 up the column from the heel) and within the L 50x5's leg beside the sloped top cleat (13 at
+      // most).
       refusedRow(kBCW2, kSlope31, "LevelFlangeSection", "dialog choose cmbAngleTop2 L 50x5",
-                 "lays them in every cleat: beam 1's bottom flange cleat wants at least 44, beam 2's top flange cleat "
+                 "lays them in every cleat: beam 1's bottom flange cleat wants at least 78, beam 2's top flange cleat "
                  "allows at most 13"),
       row(kBCPin, kSquare, "Length", "dialog set txtAngleLenght 200"),
       // A longer leg keeps the bolt line at its edge from the heel, on the end plate, as far out as its hole clears
@@ -239,8 +251,10 @@ std::vector<EditCase> cases() {
   // BCW2: the figures laid from the edited one follow it (the variant, what it is about, the edit, and where no sound
   // build exists the words of the bounds). A larger column hole reaches from the rows 25 up the L 50x5s into their
   // roots: the rows follow it onto the flat; beam 1 sloped 20, a hole of 20 still finds room past the folded cleat's
-  // bend on the level beam's L 60x6; sloped 30, a hole of 30 wants the rows 50 up past the bend where the level
-  // beam's L 80x8 holds them up to 39: the section stays the dialog's. A wider gap sets beam 1's end back past the
+  // bend on the level beam's L 80x8; sloped 30, a hole of 30 wants the rows 82 up past the bend where the level
+  // beam's L 120x10 holds them up to 79: the section stays the dialog's. A hole of 28 leaves a band narrower than a
+  // millimetre between 80 and 81, no figure the field shows: the rows were laid at 81 and OK refused them by 0.8
+  // offering "80 .. 81"; the words give the bounds no row meets. A wider gap sets beam 1's end back past the
   // columns proposed 25 from the heels of its cleats: they follow it; past the leg no column's hole lies in the beam.
   // A sloped beam's folded flange cleat given a larger radius bends further up its leg: the level beam's rolled
   // flange cleats get the longer leg the rows need past it (an L 70x7); a leg typed proposes no section.
@@ -252,7 +266,9 @@ std::vector<EditCase> cases() {
            {&kSquare, "LargerColumnHole", "dialog set txtHoleDiam 30", nullptr},
            {&kSlope20, "LargerColumnHole", "dialog set txtHoleDiam 20", nullptr},
            {&kSlope30, "LargerColumnHole", "dialog set txtHoleDiam 30",
-            "beam 1's bottom flange cleat wants at least 50, beam 2's top flange cleat allows at most 39"},
+            "beam 1's bottom flange cleat wants at least 82, beam 2's top flange cleat allows at most 79"},
+           {&kSlope30, "ColumnHoleBandUnderAStep", "dialog set txtHoleDiam 28",
+            "beam 1's bottom flange cleat wants at least 81, beam 2's top flange cleat allows at most 80"},
            {&kSquare, "WideGap", "dialog set txtGapCleat1 30", nullptr},
            {&kSlope20, "Gap", "dialog set txtGapCleat1 10", nullptr},
            {&kSlope30, "Gap", "dialog set txtGapCleat1 10", nullptr},
@@ -291,14 +307,27 @@ std::vector<EditCase> cases() {
   out.push_back(typedRows);
   // BBW turned 30 degrees, its cleats bent from plate: the acute cleat's legs lean over each other as far as they are
   // long, and the columns clear of the other leg follow a leg's length typed (93 from the heel on a 100 leg, an 18
-  // hole cut across its toe), or a hole typed, as they follow the section.
-  for (const auto& [name, action] : std::vector<std::pair<const char*, const char*>>{
-           {"BentPlateShorterMainLeg", "dialog set txtLenAng 100"},
-           {"BentPlateShorterSecondaryLeg", "dialog set txtLen2Ang 100"},
-           {"BentPlateLongerLeg", "dialog set txtLen2Ang 140"},
-           {"BentPlateLargerHole", "dialog set txtHoleDiam 22"}}) {
-    EditCase bent = row(kBBW, kPlan30, name, "dialog choose cboTypAng BFL 8x90");
-    bent.edit.push_back(action);
+  // hole cut across its toe), or a hole typed, as they follow the section; BCW's and BCF's web cleats bent from plate
+  // the same, on the beam turned either way.
+  struct BentLegs {
+    const SampleType* type;
+    const Variant* variant;
+    const char *section, *name, *action;
+  };
+  const BentLegs bentLegs[] = {
+      {&kBBW, &kPlan30, "dialog choose cboTypAng BFL 8x90", "BentPlateShorterMainLeg", "dialog set txtLenAng 100"},
+      {&kBBW, &kPlan30, "dialog choose cboTypAng BFL 8x90", "BentPlateShorterSecondaryLeg", "dialog set txtLen2Ang 100"},
+      {&kBBW, &kPlan30, "dialog choose cboTypAng BFL 8x90", "BentPlateLongerLeg", "dialog set txtLen2Ang 140"},
+      {&kBBW, &kPlan30, "dialog choose cboTypAng BFL 8x90", "BentPlateLargerHole", "dialog set txtHoleDiam 22"},
+      {&kBCW, &kPlan30, "dialog choose cboTypAng BFL 8x90", "BentPlateShorterColumnLeg", "dialog set txtLenAng 100"},
+      {&kBCW, &kPlanMinus30, "dialog choose cboTypAng BFL 8x90", "BentPlateShorterBeamLeg", "dialog set txtLen2Ang 100"},
+      {&kBCF, &kPlan30, "dialog choose cboFlAng BFL 8x90", "BentPlateShorterColumnLeg", "dialog set txtLenFlAng 100"},
+      {&kBCF, &kPlanMinus30, "dialog choose cboFlAng BFL 8x90", "BentPlateShorterBeamLeg",
+       "dialog set txtLen2FlAng 100"},
+  };
+  for (const BentLegs& b : bentLegs) {
+    EditCase bent = row(*b.type, *b.variant, b.name, b.section);
+    bent.edit.push_back(b.action);
     out.push_back(bent);
   }
   // StifAngVert turned 40 degrees, the angle not reversed: a plate wider than the main flange's outstand holds the
@@ -318,25 +347,48 @@ std::vector<EditCase> cases() {
                                    "Stiffener, Width: allowed 119 .. 32767 to lay the angle on the stiffener");
   typedWidth.edit.push_back("dialog choose cboTypAng L 100x10");
   out.push_back(typedWidth);
+  // Flange cleats on a beam sloped 30 degrees are folded from plate, the sharper fold to 60: each 120 leg has its other
+  // leg standing over its first 66.93, 34.64 of it the bend. The defaults lay the one line on each leg in the middle
+  // of the stretch beyond (93 from the heel) and build; an edge from the heel typed under the other leg is refused
+  // with the least that clears it, on the beam's leg and on the column's, the dialog left open.
+  const struct {
+    const SampleType* type;
+    std::vector<std::string> flangeCleats;
+  } folded[] = {{&kBCW, {"dialog check chkUp 1", "dialog check chkDown 1"}},
+                {&kBCF, {"dialog check chkUp 1", "dialog check chkDown 1"}}};
+  for (const auto& f : folded) {
+    EditCase built = row(*f.type, kSlope30, "FoldedFlangeCleats", f.flangeCleats[0]);
+    built.edit = f.flangeCleats;
+    out.push_back(built);
+    const bool bcw = f.type == &kBCW;
+    const std::pair<const char*, std::string> typed[] = {
+        {"dialog set txtColEdgeLF 45",
+         "Flange cleat bolts on the beam, columns: Edge distance 45 puts a hole (diameter 18) under the cleat's "
+         "other leg, folded over it: at least 76"},
+        {bcw ? "dialog set txtRowEdgeBU 45" : "dialog set txtRowEdgeBFA 45",
+         "Flange cleat bolts on the column, rows: Edge distance 45 puts a hole (diameter 18) under the cleat's other "
+         "leg, folded over it: at least 76"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+      EditCase under = refusedRow(*f.type, kSlope30, i == 0 ? "BeamEdgeUnderTheFold" : "ColumnEdgeUnderTheFold",
+                                  f.flangeCleats[0], typed[i].second);
+      under.edit = f.flangeCleats;
+      under.edit.push_back(typed[i].first);
+      out.push_back(under);
+    }
+  }
   // BCW2 with the symmetry off: beam 1's flange cleats bent from plate over the L 50x5, whose one column (its root)
   // the plate's split lays two again; the list keeps the plate chosen.
   EditCase flangePlate = row(kBCW2, kSquare, "FlangePlateUnsymmetric", "dialog check chkSymmetry 0");
   flangePlate.edit.push_back("dialog choose cmbAngleTop1 BFL 8x90");
   out.push_back(flangePlate);
-  // BCW2's first beam sloped 30, the column hole 30: past the folded cleat's bend the rows want 49.14 up, and an
-  // L 90x9 chosen for the level beam holds them up to 49.7, no whole figure: the words give the figures that bound
-  // it, where they offered 49 .. 50 and the rows laid at 50 broke 0.8 out of the L 90x9. An L 100x10 holds them.
-  out.push_back(followedBy(refusedRow(kBCW2, kSlope30, "LargerColumnHoleBesideL90", "dialog set txtHoleDiam 30",
-                                     "beam 1's bottom flange cleat wants at least 50, beam 2's top flange cleat allows "
-                                     "at most 49"),
-                          {"dialog choose cmbAngleTop2 L 90x9"}));
-  out.push_back(followedBy(row(kBCW2, kSlope30, "LargerColumnHoleBesideL100", "dialog set txtHoleDiam 30"),
-                          {"dialog choose cmbAngleTop2 L 100x10"}));
+  // BCW2's first beam sloped 30, the column hole 30: a level beam's L 150x12 chosen holds the rows past the bend.
+  out.push_back(followedBy(row(kBCW2, kSlope30, "LargerColumnHoleBesideL150", "dialog set txtHoleDiam 30"),
+                          {"dialog choose cmbAngleTop2 L 150x12"}));
   // The level beam's L 50x5 chosen, then the sloped beam's radius typed: the section chosen stays the user's, and
   // OK names the bounds no row meets.
   out.push_back(followedBy(refusedRow(kBCW2, kSlope20, "ChosenLevelFlangeSectionStays",
                                      "dialog choose cmbAngleTop2 L 50x5",
-                                     "beam 1's bottom flange cleat wants at least 43, beam 2's top flange cleat allows "
+                                     "beam 1's bottom flange cleat wants at least 58, beam 2's top flange cleat allows "
                                      "at most 30"),
                           {"dialog set txtRAngleTop1 16"}));
   // Slotted column holes reach further along their slot: the column rows and columns follow the slot's length and
@@ -706,9 +758,10 @@ INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
 // dialog's defaults build soundly, without an edit. At 15 degrees the top flange cleat's beam bolts, square to the
 // sloped flange, have their line meet the bottom flange where the beam's end is cut across it: their holes are judged
 // in the top flange they pass. The sloped beam's bottom flange cleat, folded tighter than square, is flat only past
-// its bend (26.06 up its leg at 15 degrees, 34.64 at 30): from 20 degrees the level beam's L 50x5 ends short of where
-// a row's hole past that bend would lie, and the dialog proposes the level beam's flange cleats a longer leg; past
-// 33.04 degrees the slope itself is refused.
+// its bend (26.06 up its leg at 15 degrees, 34.64 at 30), and its 120 beam leg stands over the first 38.79 (15
+// degrees) to 66.93 (30) of its leg on the column: the level beam's L 50x5 ends short of where a row's hole clear of
+// both would lie, and the dialog proposes the level beam's flange cleats a longer leg; past 33.04 degrees the slope
+// itself is refused.
 struct SlopedCase {
   const Variant* variant;
   const char* refusal;  // none where the defaults build
@@ -764,10 +817,16 @@ INSTANTIATE_TEST_SUITE_P(Beam2, OneEditSlopedSecond,
                            return std::string(i.param.variant->name);
                          });
 
-// The set the dialog stores at 20 degrees, met by an Update on the same members, one figure of it moved into the
-// sloped beam's folded bottom flange cleat's bend (flat from 28.56 up its leg): the column rows' edge from the heel
-// (the dialog's 39) at 25, or the beam-leg columns' edge from the heel (the dialog's 38) at 30. The Update refuses
-// naming the field and the least that lays the hole past the bend, and builds nothing; the set as stored builds.
+// The set the dialog stores on a sloped pair, met by an Update on the same members, one figure of it moved into a
+// folded flange cleat's bend or under its other leg, which leans over it where the fold is acute. BCW2's first beam
+// sloped 20 degrees: its bottom flange cleat, folded to 70, is flat from 28.56 up its leg, and its 120 beam leg stands
+// over the first 48.56 of its leg on the column, as that leg over the beam leg (the sharper fold of the beam's two):
+// the column rows' edge from the heel at 25 or 45, the beam-leg columns' edge from the heel at 30 or 45. BCW and BCF
+// on a beam sloped 30 degrees, their flange cleats folded to 60: each 120 leg stands over the first 66.93 of the
+// other, the beam-leg columns' edge and the column rows' edge from the heel at 45, or the column rows' edge from the
+// toe at 60 (the rows read from either edge). The Update refuses naming the field and the least (from the toe: the
+// most) that lays the hole clear (the bend's bound, or the other leg's where that is the further), and builds
+// nothing; the set as stored builds.
 struct StoredBendCase {
   const char* name;
   std::optional<std::pair<const char*, double>> moved;  // parameter id, value
@@ -775,37 +834,49 @@ struct StoredBendCase {
 };
 void PrintTo(const StoredBendCase& c, std::ostream* os) { *os << c.name; }
 
-class StoredSlopedBCW2 : public ::testing::TestWithParam<StoredBendCase> {};
+struct StoredSlopedType {
+  const SampleType* type;
+  const Variant* variant;
+  std::vector<std::string> edits;  // what the dialog is given before OK stores the set
+};
 
-// The set the dialog stores on its own figures with beam 1 sloped 20 degrees, as a connection stored in `scene` (its
-// members as the row sets them) for a later command to meet; null where the dialog built none.
-json storedSlope20Set(json& scene, const std::string& tag) {
-  const EditCase create{"BCW2_Slope20_Stored", &types::kBCW2, &kSlope20, {}, true, {}};
+// The set a type's dialog stores on its own figures (after `edits`) on the row's members, as a connection stored in
+// `scene` for a later command to meet; null where the dialog built none.
+json storedSet(const SampleType& type, const Variant* variant, const std::vector<std::string>& edits,
+               const std::string& tag, json& scene) {
+  const EditCase create{tag, &type, variant, {}, true, {}};
   scene = sceneFor(create);
-  const PlayedEdit made = playEdits(types::kBCW2, scene, {}, tag);
+  const PlayedEdit made = playEdits(type, scene, edits, "stored_" + tag);
   if (made.after.is_null() || made.after["connections"].size() != 1) return nullptr;
   const json& built = made.after["connections"][0];
-  return {{"type", "Tarnovell#TarnovellBCW2"},
-          {"name", "TarnovellBCW2"},
+  const std::string typeName = std::string(type.progId).substr(std::string(type.progId).find('.') + 1);
+  return {{"type", "Tarnovell#" + typeName},
+          {"name", typeName},
           {"origin", built["origin"]},
-          {"members", types::kBCW2.members},
+          {"members", type.members},
           {"parameters", built["parameters"]}};
 }
 
-TEST_P(StoredSlopedBCW2, UpdateRefusesAHoleInTheBendNamingTheEdgeThatFits) {
-  const StoredBendCase& c = GetParam();
+class StoredSloped : public ::testing::TestWithParam<std::pair<StoredSlopedType, StoredBendCase>> {};
+
+TEST_P(StoredSloped, UpdateRefusesAHoleInTheBendOrUnderTheFoldNamingTheEdgeThatFits) {
+  const auto& [t, c] = GetParam();
+  const SampleType& type = *t.type;
+  const std::string tag = std::string(type.name) + "_" + c.name;
   json scene;
-  json stored = storedSlope20Set(scene, std::string("stored_") + c.name);
+  json stored = storedSet(type, t.variant, t.edits, tag, scene);
   ASSERT_FALSE(stored.is_null());
   if (c.moved) stored["parameters"][c.moved->first] = c.moved->second;
   scene["connections"] = json::array({stored});
-  const std::filesystem::path dir = tqtest::processDirectory(std::string("tq_stored_bend_") + c.name + "_");
+  std::string members;
+  for (const char* m : type.members) members += std::string(" ") + m;
+  const std::filesystem::path dir = tqtest::processDirectory("tq_stored_bend_" + tag + "_");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "scene.json") << scene.dump(2);
-  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\nconnection 4 members C2 B3 B4\nrun "
-                                    << types::kBCW2.progId << "Update\ndump " << (dir / "after.json").string()
-                                    << "\n";
+  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\nconnection " << type.members.size() + 1 << " members"
+                                    << members << "\nrun " << type.progId << "Update\ndump "
+                                    << (dir / "after.json").string() << "\n";
   const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
   ASSERT_TRUE(run.checked) << run.out << run.err;
   EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings)) << run.out;
@@ -820,24 +891,56 @@ TEST_P(StoredSlopedBCW2, UpdateRefusesAHoleInTheBendNamingTheEdgeThatFits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slope20, StoredSlopedBCW2,
-    ::testing::Values(StoredBendCase{"AsStored", std::nullopt, nullptr},
-                      StoredBendCase{"ColumnRowsInTheBend", std::pair{"110", 25.0},
-                                     "column bolts through the bottom flange cleats, along the column: Edge distance "
-                                     "25 puts a hole (diameter 18) into the cleat's bend: at least 38"},
-                      StoredBendCase{"BeamColumnsInTheBend", std::pair{"82", 30.0},
-                                     "Flange cleat bolts on beam 1, columns: Edge distance 30 puts a hole (diameter "
-                                     "18) into the cleat's bend: at least 38"}),
-    [](const ::testing::TestParamInfo<StoredBendCase>& i) { return std::string(i.param.name); });
+std::vector<std::pair<StoredSlopedType, StoredBendCase>> storedSlopedCases() {
+  const StoredSlopedType bcw2{&types::kBCW2, &kSlope20, {}};
+  const std::vector<std::string> flangeCleats = {"dialog check chkUp 1", "dialog check chkDown 1"};
+  const StoredSlopedType bcw{&types::kBCW, &kSlope30, flangeCleats}, bcf{&types::kBCF, &kSlope30, flangeCleats};
+  const char* const under = " puts a hole (diameter 18) under the cleat's other leg, folded over it: at least ";
+  const auto words = [&](const char* line, const char* least) {
+    return std::string(line) + ": Edge distance 45" + under + least;
+  };
+  static const std::string bcw2Rows = words("column bolts through the bottom flange cleats, along the column", "58"),
+                           bcw2Columns = words("Flange cleat bolts on beam 1, columns", "58"),
+                           beamColumns = words("Flange cleat bolts on the beam, columns", "76"),
+                           columnRows = words("Flange cleat bolts on the column, rows", "76");
+  return {
+      {bcw2, {"AsStored", std::nullopt, nullptr}},
+      {bcw2,
+       {"ColumnRowsInTheBend", std::pair{"110", 25.0},
+        "column bolts through the bottom flange cleats, along the column: Edge distance 25 puts a hole (diameter 18) "
+        "under the cleat's other leg, folded over it: at least 58"}},
+      {bcw2, {"ColumnRowsUnderTheFold", std::pair{"110", 45.0}, bcw2Rows.c_str()}},
+      {bcw2,
+       {"BeamColumnsInTheBend", std::pair{"82", 30.0},
+        "Flange cleat bolts on beam 1, columns: Edge distance 30 puts a hole (diameter 18) into the cleat's bend: at "
+        "least 38"}},
+      {bcw2, {"BeamColumnsUnderTheFold", std::pair{"82", 45.0}, bcw2Columns.c_str()}},
+      {bcw, {"AsStored", std::nullopt, nullptr}},
+      {bcw, {"BeamColumnsUnderTheFold", std::pair{"56", 45.0}, beamColumns.c_str()}},
+      {bcw, {"ColumnRowsUnderTheFold", std::pair{"74", 45.0}, columnRows.c_str()}},
+      {bcw,
+       {"ColumnRowsFromTheToeUnderTheFold", std::pair{"72", 60.0},
+        "Flange cleat bolts on the column, rows: Edge distance 60 puts a hole (diameter 18) under the cleat's other "
+        "leg, folded over it: at most 44"}},
+      {bcf, {"AsStored", std::nullopt, nullptr}},
+      {bcf, {"BeamColumnsUnderTheFold", std::pair{"33", 45.0}, beamColumns.c_str()}},
+      {bcf, {"ColumnRowsUnderTheFold", std::pair{"60", 45.0}, columnRows.c_str()}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, StoredSloped, ::testing::ValuesIn(storedSlopedCases()),
+                         [](const ::testing::TestParamInfo<std::pair<StoredSlopedType, StoredBendCase>>& i) {
+                           return std::string(i.param.first.type->name) + "_" + i.param.first.variant->name + "_" +
+                                  i.param.second.name;
+                         });
 
 // A stored set opened by Modify holds the user's figures: beam 1 sloped 20 degrees, the level beam's flange cleats
-// stored as an L 50x5 leave the column rows no room past the folded cleat's bend (flat from 28.56 up its leg); the
+// stored as an L 50x5 leave the column rows no room past the folded cleat's bend and its leaning beam leg; the
 // sloped cleat's radius typed on Modify proposes no other section for them, and OK names the bounds no row meets,
 // the dialog still open and the model as it was.
 TEST(ModifySlopedBCW2, KeepsTheStoredFlangeSectionsAndNamesTheBounds) {
   json scene;
-  json stored = storedSlope20Set(scene, "modify_sections");
+  json stored = storedSet(types::kBCW2, &kSlope20, {}, "BCW2_ModifySections", scene);
   ASSERT_FALSE(stored.is_null());
   stored["parameters"]["35"] = "L 50x5";
   scene["connections"] = json::array({stored});
@@ -854,7 +957,7 @@ TEST(ModifySlopedBCW2, KeepsTheStoredFlangeSectionsAndNamesTheBounds) {
   const json after = tqtest::readModel(dir / "after.json");
   std::filesystem::remove_all(dir);
   EXPECT_NE(run.out.find("cmbAngleTop2 ComboBox \"L 50x5\""), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("beam 1's bottom flange cleat wants at least 43, beam 2's top flange cleat allows at most 30"),
+  EXPECT_NE(run.out.find("beam 1's bottom flange cleat wants at least 58, beam 2's top flange cleat allows at most 30"),
             std::string::npos)
       << run.out;
   EXPECT_TRUE(after["boltGroups"].empty()) << run.out;
