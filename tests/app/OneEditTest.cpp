@@ -840,6 +840,19 @@ struct StoredSlopedType {
   std::vector<std::string> edits;  // what the dialog is given before OK stores the set
 };
 
+// `script` played on `scene` in a directory of its own, the model dumped at its end into `after`.
+tqtest::CheckedRun playScript(const json& scene, const std::string& tag, const std::string& script, json& after) {
+  const std::filesystem::path dir = tqtest::processDirectory(tag + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  std::ofstream(dir / "script.txt") << script << "dump " << (dir / "after.json").string() << "\n";
+  tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  if (std::filesystem::exists(dir / "after.json")) after = tqtest::readModel(dir / "after.json");
+  std::filesystem::remove_all(dir);
+  return run;
+}
+
 // The set a type's dialog stores on its own figures (after `edits`) on the row's members, as a connection stored in
 // `scene` for a later command to meet; null where the dialog built none.
 json storedSet(const SampleType& type, const Variant* variant, const std::vector<std::string>& edits,
@@ -870,18 +883,13 @@ TEST_P(StoredSloped, UpdateRefusesAHoleInTheBendOrUnderTheFoldNamingTheEdgeThatF
   scene["connections"] = json::array({stored});
   std::string members;
   for (const char* m : type.members) members += std::string(" ") + m;
-  const std::filesystem::path dir = tqtest::processDirectory("tq_stored_bend_" + tag + "_");
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "scene.json") << scene.dump(2);
-  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\nconnection " << type.members.size() + 1 << " members"
-                                    << members << "\nrun " << type.progId << "Update\ndump "
-                                    << (dir / "after.json").string() << "\n";
-  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  json after;
+  const tqtest::CheckedRun run = playScript(scene, "tq_stored_bend_" + tag,
+                                            "set MEASUREMENT 1\nconnection " + std::to_string(type.members.size() + 1) +
+                                                " members" + members + "\nrun " + type.progId + "Update\n",
+                                            after);
   ASSERT_TRUE(run.checked) << run.out << run.err;
   EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings)) << run.out;
-  const json after = tqtest::readModel(dir / "after.json");
-  std::filesystem::remove_all(dir);
   if (c.refusal) {
     EXPECT_NE(run.out.find(c.refusal), std::string::npos) << run.out;
     EXPECT_TRUE(after["boltGroups"].empty()) << run.out;
@@ -944,18 +952,14 @@ TEST(ModifySlopedBCW2, KeepsTheStoredFlangeSectionsAndNamesTheBounds) {
   ASSERT_FALSE(stored.is_null());
   stored["parameters"]["35"] = "L 50x5";
   scene["connections"] = json::array({stored});
-  const std::filesystem::path dir = tqtest::processDirectory("tq_modify_sections_");
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "scene.json") << scene.dump(2);
-  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\nselect 4\narun " << types::kBCW2.progId
-                                    << "Modify\ndialog set txtRAngleTop1 16\ndialog show\ndialog click cmdOK\ndump "
-                                    << (dir / "after.json").string() << "\n";
-  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  json after;
+  const tqtest::CheckedRun run =
+      playScript(scene, "tq_modify_sections",
+                 std::string("set MEASUREMENT 1\nselect 4\narun ") + types::kBCW2.progId +
+                     "Modify\ndialog set txtRAngleTop1 16\ndialog show\ndialog click cmdOK\n",
+                 after);
   ASSERT_TRUE(run.checked) << run.out << run.err;
   EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings)) << run.out;
-  const json after = tqtest::readModel(dir / "after.json");
-  std::filesystem::remove_all(dir);
   EXPECT_NE(run.out.find("cmbAngleTop2 ComboBox \"L 50x5\""), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("beam 1's bottom flange cleat wants at least 58, beam 2's top flange cleat allows at most 30"),
             std::string::npos)
