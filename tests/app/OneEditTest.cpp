@@ -289,6 +289,9 @@ std::vector<EditCase> cases() {
   for (const Variant* v : {&kSquare, &kPlan30})
     out.push_back(row(kFlan, *v, "LargerFlangeBolt", "dialog choose cboBoltDiamF 30"));
   for (const Variant* v : {&kSquare, &kPlan30}) out.push_back(row(kCleBBW, *v, "LargerBolt", m30));
+  for (const Variant* v : {&kSquare, &kPlan30, &kPlan40}) out.push_back(row(kVert, *v, "LargerBolt", m30));
+  for (const Variant* v : {&kPlan30, &kPlan40})
+    out.push_back(row(kVert, *v, "LargerBoltM24", "dialog choose cboBoltDiam 24"));
   out.push_back(row(kBFCF, kSquare, "LargerColumnBolt", "dialog choose cboBoltDiam 36"));
   out.push_back(row(kBFCF, kSquare, "LargerBeamBolt", "dialog choose cboBoltDiamF 36"));
   // A row across the leg the user typed stays, and OK judges it: StifAngFlan's web row typed 25 under a 33 hole.
@@ -297,6 +300,18 @@ std::vector<EditCase> cases() {
                                  "angle's root, beside its other leg: at least 29");
   typedRow.edit.push_back("dialog choose cboBoltDiam 30");
   out.push_back(typedRow);
+  // StifAngVert's column edge typed 10 under a 33 hole, and its gap typed 9 (the one shown) on the pair turned 40
+  // under a 26 hole: the leg laps the stiffener by 25.5 there.
+  EditCase typedColumn = refusedRow(kVert, kSquare, "ColumnEdgeTypedThenLargerBolt", "dialog set txtColEdgeL 10",
+                                    "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on "
+                                    "the leg where it laps the stiffener, within 17 .. 24");
+  typedColumn.edit.push_back("dialog choose cboBoltDiam 30");
+  out.push_back(typedColumn);
+  EditCase typedGap = refusedRow(kVert, kPlan40, "GapTypedThenLargerBolt", "dialog set txtGap 9",
+                                 "Stiffener, Gap: allowed -14 .. 8 to lap the stiffener with the angle's leg by the "
+                                 "hole of the bolt through both (at this gap it laps it by 25.5");
+  typedGap.edit.push_back("dialog choose cboBoltDiam 24");
+  out.push_back(typedGap);
   // Typing is the user's act: a figure typed equal to the one shown is the user's, and no longer follows the edits
   // after it. StifCleBBW's top row edge typed as shown keeps the rows where the chamfer's band no longer holds them;
   // StifAngHor's width typed as proposed stays under the width a larger angle asks.
@@ -354,12 +369,20 @@ std::vector<EditCase> cases() {
   const struct {
     const SampleType* type;
     std::vector<std::string> flangeCleats;
-  } folded[] = {{&kBCW, {"dialog check chkUp 1", "dialog check chkDown 1"}},
-                {&kBCF, {"dialog check chkUp 1", "dialog check chkDown 1"}}};
+    const char* legs[2];  // the leg on the column, the leg on the beam
+  } folded[] = {{&kBCW, {"dialog check chkUp 1", "dialog check chkDown 1"}, {"txtLenAngU", "txtLen2AngU"}},
+                {&kBCF, {"dialog check chkUp 1", "dialog check chkDown 1"}, {"txtLenBotAng", "txtLen2BotAng"}}};
   for (const auto& f : folded) {
     EditCase built = row(*f.type, kSlope30, "FoldedFlangeCleats", f.flangeCleats[0]);
     built.edit = f.flangeCleats;
     out.push_back(built);
+    // A leg typed longer leans over more of the other (150: its first 81.93): the line on the other leg follows.
+    for (int i = 0; i < 2; ++i) {
+      EditCase longer = row(*f.type, kSlope30, i == 0 ? "LongerColumnLeg" : "LongerBeamLeg", f.flangeCleats[0]);
+      longer.edit = f.flangeCleats;
+      longer.edit.push_back(std::string("dialog set ") + f.legs[i] + " 150");
+      out.push_back(longer);
+    }
     const bool bcw = f.type == &kBCW;
     const std::pair<const char*, std::string> typed[] = {
         {"dialog set txtColEdgeLF 45",
@@ -376,6 +399,9 @@ std::vector<EditCase> cases() {
       out.push_back(under);
     }
   }
+  // BCW2's sloped beam's flange cleats with one leg longer: the lines on the other leg follow it.
+  out.push_back(row(kBCW2, kSlope30, "LongerFlangeColumnLeg", "dialog set txtL1AngleTop1 150"));
+  out.push_back(row(kBCW2, kSlope30, "LongerFlangeBeamLeg", "dialog set txtL2AngleTop1 150"));
   // BCW2 with the symmetry off: beam 1's flange cleats bent from plate over the L 50x5, whose one column (its root)
   // the plate's split lays two again; the list keeps the plate chosen.
   EditCase flangePlate = row(kBCW2, kSquare, "FlangePlateUnsymmetric", "dialog check chkSymmetry 0");
