@@ -155,6 +155,10 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
                                              {num(ctLenAng), num(cttxtLen2Ang), shape.height},
                                              columnLegs ? &columnLine : nullptr, beamLegs ? &beamLine : nullptr))
         return r;
+      // Clear of the other leg, the holes keep off the bend as well: a slot 20 long drawn across the beam's leg of a
+      // BFL 8x90 (flat from 20), its bolts 30 from the heel, reached 9 into the bend.
+      if (auto r = legs(FoldedAt(shape, AcuteFoldOfPair(on(ctLeftAng)).opening, num(cttxtRAng)), sizes, column, beam))
+        return r;
     }
   }
   if (auto r = RefusedWebCleatsPastColumnFlange(read)) return r;

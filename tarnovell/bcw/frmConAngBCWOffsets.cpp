@@ -221,8 +221,9 @@ void frmConAngBCW::holeEdited(int which) {
   if (!Conn || !eventsOn()) return;
   auto self = enterCall();
   // The column set's hole is cut in both cleats' legs on the column, each other set's in one cleat's leg on the beam.
-  if (which != 2 && !MainIsPlate) holesClearOfHeels();
-  if (which != 1 && !UpIsPlate) holesClearOfHeels(true);
+  // A cleat folded from plate keeps them off its bend as an angle keeps them off its root.
+  if (which != 2) holesClearOfHeels();
+  if (which != 1) holesClearOfHeels(true);
 }
 
 void frmConAngBCW::txtGap3_AfterUpdate() {

@@ -122,6 +122,22 @@ const char* frmConAngBCW2::slotSwitch(int s) {
   return names[s].c_str();
 }
 
+common::LineHole frmConAngBCW2::slottedHole(int s, double hole, bool alongColumns) {
+  const SlotRow& r = kSlots[s];
+  bool slotted = false;
+  double length = 0, rotation = 0;
+  com::ResumeNext rn;
+  rn([&] { slotted = ctl<forms::CheckBox>(slotSwitch(s)).isChecked(); });
+  rn([&] { length = vb::Val(ctl<forms::TextBox>(std::string("txtSlot") + r.suffix).Text()); });
+  rn([&] { rotation = vb::Val(ctl<forms::TextBox>(std::string("txtRotate") + r.suffix).Text()); });
+  return common::SlottedLineHole(hole, slotted ? length : 0.0, rotation, alongColumns);
+}
+
+void frmConAngBCW2::slotReachEdited() {
+  // The lines follow as they follow a cleat box: off the heels, then the column lines on both beams' cleats.
+  if (Conn) legLinesFollow();
+}
+
 void frmConAngBCW2::slotClicked(int s) {
   com::ResumeNext rn;
   const SlotRow& r = kSlots[s];
@@ -173,20 +189,6 @@ void frmConAngBCW2::holeDiameterChanged(int g) {
   rn([&] { hole->Refresh(); });
   if (f.twin >= 0) rn([&] { MirrorNumberIfSymmetric(f.hole, kBoltGroups[f.twin].hole); });
   // The lines across the legs and the column rows stand a hole's radius clear of the heels, bends and the band's ends.
-  rn([this] { legLinesFollow(); });
-}
-
-void frmConAngBCW2::slotEdited(int s) {
-  com::ResumeNext rn;
-  if (!rn.test([this] { return eventsOn(); })) return;
-  // The switch and the boxes are taken first: the lines are judged on what the parameters hold.
-  const SlotRow& r = kSlots[s];
-  auto& c = *checked(Conn);
-  for (const std::string& name : {std::string(r.value), std::string("CTtxtSlot") + r.suffix,
-                                 std::string("CTtxtRotate") + r.suffix})
-    rn([&] {
-      if (auto p = c.byName(name)) p->FromControl(true);
-    });
   rn([this] { legLinesFollow(); });
 }
 

@@ -238,16 +238,12 @@ void frmConAngBCW2::wireEvents() {
   for (const char* box : {"txtGapFit11", "txtGapFit21", "txtGapFit41", "txtGapFit51", "txtThWeldBeamSide1",
                           "txtThWeldBeamUp1", "txtThWeldColSide1", "txtThWeldColUp1"})
     ctl<forms::TextBox>(box).Change = [this, name = std::string(box)] { mirroredValueChanged(name); };
-  // The dialog's refresh shows each switch again through slotClicked; only the user's edits lay the lines again.
-  for (int s = 0; s < 6; ++s) {
-    ctl<forms::CheckBox>(slotSwitch(s)).Click = [this, s] {
-      slotClicked(s);
-      slotEdited(s);
-    };
-    const std::string suffix = std::string(slotSwitch(s)).substr(7);
-    ctl<forms::TextBox>("txtSlot" + suffix).Change = [this, s] { slotEdited(s); };
-    ctl<forms::TextBox>("txtRotate" + suffix).Change = [this, s] { slotEdited(s); };
-  }
+  for (int s = 0; s < 6; ++s) ctl<forms::CheckBox>(slotSwitch(s)).Click = [this, s] { slotClicked(s); };
+  // After the pictures and fields a slot box switches, and beside what the fields' bindings do with an edit.
+  for (int s = 0; s < 6; ++s) ctl<forms::CheckBox>(slotSwitch(s)).Click.subscribe([this] { slotReachEdited(); });
+  for (const char* suffix : {"BeamWeb1", "BeamWeb2", "BeamFlange1", "BeamFlange2", "BeamColF", "BeamColW"})
+    for (const char* field : {"txtSlot", "txtRotate"})
+      ctl<forms::TextBox>(std::string(field) + suffix).Change.subscribe([this] { slotReachEdited(); });
 }
 
 }  // namespace tarnovell

@@ -13,7 +13,6 @@
 #include "common/ValueRanges.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/EventsOffScope.h"
-#include "common/geometry/vector_helpers.h"
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMStructureService.h"
@@ -247,17 +246,23 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     int mirror;         // beam 2's line that takes a beam-1 line's figures while "symmetric" is ticked; -1 none
     const char* radius = nullptr;  // a flange cleat's bend radius: a bent plate's line clears its bend
     const char* otherLeg = nullptr;  // and its leg on the column, which stands over this one where the fold is acute
-    const char* slot = nullptr;      // a beam's slotted holes (their switch's suffix): a slot reaches further across
   };
+  // Each line's slot box (slottedHole's numbering; beam 2's lines take beam 1's while "symmetric" is ticked, as OK
+  // judges them) and whether the line crosses its leg along the group's columns.
+  struct LineSlot {
+    int line, slot;
+    bool alongColumns;
+  };
+  constexpr LineSlot kLineSlots[] = {{0, 0, true}, {4, 2, true}, {2, 1, true},
+                                     {6, 3, true}, {9, 4, false}, {11, 5, true}};
+  const bool symmetric = symmetricTicked();
   // Beam 1's columns are laid from their last edge, beam 2's from their first; the column rows through the flange
   // cleats from their last, the column columns through the web cleats from their first.
   constexpr LegColumns kColumns[] = {
-      {0, 1, 0, 0, false, "CTtxtHoleDiamB1", "CTtxtGapFit31", "CTtxtNumColB1", 2, nullptr, nullptr, "BeamWeb1"},
-      {4, 3, 0, 0, false, "CTtxtHoleDiamF1", "CTtxtGapFit31", "CTtxtNumColF1", 6, "txtRAngleTop1", "txtL1AngleTop1",
-       "BeamFlange1"},
-      {2, 2, 0, 1, true, "CTtxtHoleDiamB2", "CTtxtGapFit32", "CTtxtNumColB2", -1, nullptr, nullptr, "BeamWeb2"},
-      {6, 4, 0, 1, true, "CTtxtHoleDiamF2", "CTtxtGapFit32", "CTtxtNumColF2", -1, "txtRAngleTop2", "txtL1AngleTop2",
-       "BeamFlange2"},
+      {0, 1, 0, 0, false, "CTtxtHoleDiamB1", "CTtxtGapFit31", "CTtxtNumColB1", 2},
+      {4, 3, 0, 0, false, "CTtxtHoleDiamF1", "CTtxtGapFit31", "CTtxtNumColF1", 6, "txtRAngleTop1", "txtL1AngleTop1"},
+      {2, 2, 0, 1, true, "CTtxtHoleDiamB2", "CTtxtGapFit32", "CTtxtNumColB2", -1},
+      {6, 4, 0, 1, true, "CTtxtHoleDiamF2", "CTtxtGapFit32", "CTtxtNumColF2", -1, "txtRAngleTop2", "txtL1AngleTop2"},
       {9, 3, 4, -1, false, "cttxtHoleDiam", nullptr, "cttxtNumRowsU", -1},
       {11, 1, 2, -1, true, "cttxtHoleDiam", nullptr, "CTtxtNumCol", -1}};
   com::ResumeNext rn;
@@ -305,23 +310,14 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     int16_t last = -1;
     rn([&] {
       hole = checked(c.byName(k.hole))->NumericValue();
+      for (const LineSlot& s : kLineSlots)
+        if (s.line == k.line)
+          hole = slottedHole(symmetric && (s.slot == 1 || s.slot == 3) ? s.slot - 1 : s.slot, hole, s.alongColumns)
+                     .width();
       nearValue = nearEdge->NumericValue();
       farValue = farEdge->NumericValue();
       span = common::sumSpacingList(*l.list, last);
     });
-    // A slotted hole is kept clear by its reach across the leg, as the check of the beam's bolts takes it (beam 2's
-    // slots are beam 1's while "symmetric" is ticked): the columns follow a slot switched on, its length or its turn.
-    if (k.slot && hole > 0) {
-      std::string own = k.slot;
-      if (k.beam == 1 && symmetricTicked()) own.back() = '1';
-      double length = 0, turn = 0;
-      rn([&] {
-        if (!ctl<forms::CheckBox>("chkSlot" + own).Value().toBool()) return;
-        length = vb::Val(ctl<forms::TextBox>("txtSlot" + own).Text());
-        turn = vb::Val(ctl<forms::TextBox>("txtRotate" + own).Text());
-      });
-      if (length > 0) hole = 2 * common::SlotReachInGroup(hole / 2, length, turn, true);
-    }
     // The leg the line was laid over (its edges, rounded as shown, may sum to a hair less): the far edge is what the
     // near one and the spacings leave of it. A column line lies on the shorter of both beams' legs, which a count's
     // own solver, laying it over its own cleat's, may have left.

@@ -101,9 +101,7 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
   // A slotted hole judged whole, along each line as far as its slot runs along it: judged as its round hole, a slot
   // 40 long drawn across a leg passed and was cut across the leg's toe.
   const auto slotted = [&](bool acrossLeg) {
-    const double length = std::max(0.0, leg.slotLength);
-    return common::LineHole(leg.hole, length,
-                            common::SlotReachInGroup(leg.hole / 2, length, leg.slotRotation, acrossLeg));
+    return common::SlottedLineHole(leg.hole, leg.slotLength, leg.slotRotation, acrossLeg);
   };
   const Line lines[] = {
       {leg.alongCaption, "cleat", leg.alongFirst, leg.alongSpacing, leg.alongSecond, along, slotted(false)},
@@ -116,7 +114,7 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
                                                  *parser, lines[i].extent, lines[i].hole))
         return refusal;
   const common::LineHole& acrossHole = lines[1].hole;
-  if (!(shape.flat > 0)) return std::nullopt;
+  if (!(shape.flat > 0) || count < 2) return std::nullopt;
   // The hole nearest the heel, read from the heel's edge or from the toe's and the spacings (a set whose edges do not
   // add up to the leg is laid from either): each reading names its own edge.
   const std::string& heel = leg.acrossFirstAtHeel ? leg.acrossFirst : leg.acrossSecond;

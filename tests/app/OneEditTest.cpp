@@ -609,17 +609,7 @@ std::vector<EditCase> controlCases() {
 }
 
 // The scene: the members the type's dialog picks, its first secondary changed as the row says.
-json sceneFor(const EditCase& c) {
-  const json sample = tqtest::sampleOf(*c.type);
-  json scene = {{"units", sample["units"]}, {"members", json::array()}};
-  if (sample.contains("settings")) scene["settings"] = sample["settings"];
-  const json main = tqtest::memberOf(sample, c.type->members[0]);
-  for (std::size_t i = 0; i < c.type->members.size(); ++i) {
-    const json m = tqtest::memberOf(sample, c.type->members[i]);
-    scene["members"].push_back(i == 1 ? tqtest::changed(m, main, *c.variant) : m);
-  }
-  return scene;
-}
+json sceneFor(const EditCase& c) { return tqtest::pickedMembersScene(*c.type, *c.variant); }
 
 // The dialog played on the row's scene: Create, the actions, OK; the model before and after.
 struct PlayedEdit {
