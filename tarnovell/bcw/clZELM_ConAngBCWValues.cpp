@@ -143,7 +143,22 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
                              text(ctDistColEdgeRB), num(ctHoleDiamB)},
                                          on(ctchkSlotBeamWeb), num(cttxtSlotBeamWeb), num(cttxtRotateBeamWeb));
     const CleatShape shape = CleatShapeOf(text(ctTypAng));
-    if (auto r = legs(shape, sizes, column, beam)) return r;
+    // A bent plate's legs are flat only past its bend (common::FoldBendsOf): the column bolts of each cleat from its
+    // own heel, the beam's through both cleats from the heel of the one they are laid on.
+    // Where a leg folded acute over a line reaches further than the bends, the fold's check below names it.
+    const common::AcuteFold fold = AcuteFoldOfPair(on(ctLeftAng));
+    CleatShape onColumn = shape, onBeam = shape;
+    if (shape.folded) {
+      const common::FoldBends bends = common::FoldBendsOf(fold, num(cttxtRAng), shape.height);
+      if (bends.own > common::FoldedLegOverhang(fold.opening, num(cttxtLen2Ang), shape.height))
+        onColumn.flat = bends.own;
+      if (bends.through > common::FoldedLegOverhang(fold.opening, num(ctLenAng), shape.height) + fold.ahead)
+        onBeam.flat = bends.through;
+    }
+    if (columnLegs)
+      if (auto r = RefusedCleatLeg(column, onColumn, sizes)) return r;
+    if (beamLegs)
+      if (auto r = RefusedCleatLeg(beam, onBeam, sizes)) return r;
     if (shape.folded) {
       // On a pair turned in plan the cleat on the acute side leans each leg over the other; the column bolts stand
       // from its toe, the beam's from the heel of the cleat they are laid on.
@@ -151,7 +166,7 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
                                      num(ctHoleDiam)};
       const FoldedWebLine beamLine{beam.acrossCaption.c_str(), num(ctDistColEdgeLB), text(ctDistColMB),
                                    num(ctHoleDiamB)};
-      if (auto r = RefusedUnderFoldedWebLegs(AcuteFoldOfPair(on(ctLeftAng)),
+      if (auto r = RefusedUnderFoldedWebLegs(fold,
                                              {num(ctLenAng), num(cttxtLen2Ang), shape.height},
                                              columnLegs ? &columnLine : nullptr, beamLegs ? &beamLine : nullptr))
         return r;

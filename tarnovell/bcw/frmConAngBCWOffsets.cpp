@@ -221,6 +221,8 @@ void frmConAngBCW::holeEdited(int which) {
   // The column set's hole is cut in both cleats' legs on the column, each other set's in one cleat's leg on the beam.
   if (which != 2 && !MainIsPlate) holesClearOfHeels();
   if (which != 1 && !UpIsPlate) holesClearOfHeels(true);
+  // A bent web cleat's holes keep off its bends and from under a leg folded over them.
+  if (which != 2 && MainIsPlate) holesClearOfFoldedLegs();
 }
 
 void frmConAngBCW::txtGap3_AfterUpdate() {
