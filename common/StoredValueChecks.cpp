@@ -212,9 +212,18 @@ std::optional<std::string> RefusedInFoldBendFromToe(std::string_view caption, do
   return RefusedNearHeelFromToe(caption, toeEdge, span, leg, bend, hole, kIntoFoldBend);
 }
 
+namespace {
+constexpr const char* kUnderFoldedLeg = "under the cleat's other leg, folded over it";
+}  // namespace
+
 std::optional<std::string> RefusedUnderFoldedLeg(std::string_view caption, double first, double overhang,
                                                  const LineHole& hole) {
-  return RefusedNearHeel(caption, first, overhang, hole, "under the cleat's other leg, folded over it");
+  return RefusedNearHeel(caption, first, overhang, hole, kUnderFoldedLeg);
+}
+
+std::optional<std::string> RefusedUnderFoldedLegFromToe(std::string_view caption, double toeEdge, double span,
+                                                        double leg, double overhang, const LineHole& hole) {
+  return RefusedNearHeelFromToe(caption, toeEdge, span, leg, overhang, hole, kUnderFoldedLeg);
 }
 
 std::optional<std::string> RefusedNoCleat(const char* page, const char* member, const char* positions, bool anyCleat) {

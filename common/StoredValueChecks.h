@@ -154,6 +154,10 @@ std::optional<std::string> RefusedInFoldBendFromToe(std::string_view caption, do
 // a view and made into text only for a refusal: nearly every check passes.
 std::optional<std::string> RefusedUnderFoldedLeg(std::string_view caption, double first, double overhang,
                                                  const LineHole& hole);
+// The same for a line laid from the leg's toe, `toeEdge` from it, its spacings adding up to `span`, on a leg `leg`
+// wide: the refusal names the toe's Edge distance and the most it may be.
+std::optional<std::string> RefusedUnderFoldedLegFromToe(std::string_view caption, double toeEdge, double span,
+                                                        double leg, double overhang, const LineHole& hole);
 
 // A member the connection holds by its cleats alone, none of whose positions is ticked (`anyCleat` false): built, it
 // would stand in the model held by nothing. The refusal names the page, the member and the boxes that mend it

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "common/DrawingUnits.h"
@@ -194,6 +195,60 @@ clZELM_ConStifAngVert::BoltLayout clZELM_ConStifAngVert::StoredBoltLayout() cons
   return l;
 }
 
+std::pair<double, double> clZELM_ConStifAngVert::LapOnPlate(const AngleOnPlate& a, double leg) {
+  const double from = std::max(0.0, a.plateFrom - a.toe);
+  const double to = leg > 0 ? std::min(leg, a.plateTo - a.toe) : a.plateTo - a.toe;
+  return {from, to};
+}
+
+double clZELM_ConStifAngVert::LeastGap(const AngleOnPlate& a, double gap) {
+  return std::max(gap + a.halfWeb - a.toeFromWeb, gap + a.plateFromWeb - a.fitFromWeb);
+}
+
+std::pair<double, double> clZELM_ConStifAngVert::LapAtGap(const BoltLayout& layout, double leg, double gap) {
+  BoltLayout moved = layout;
+  moved.gap = vb::CStr(gap);
+  const std::optional<AngleOnPlate> a = LaidAngle(moved);
+  return a ? LapOnPlate(*a, leg) : std::make_pair(0.0, 0.0);
+}
+
+std::optional<std::pair<double, double>> clZELM_ConStifAngVert::GapsLapping(const BoltLayout& layout, double leg,
+                                                                            double least, double lap) {
+  return ValuesThatFit(
+      [&](double gap) {
+        const auto [f, t] = LapAtGap(layout, leg, gap);
+        return t - f >= lap - 1e-9;
+      },
+      least, vb::Val(layout.gap));
+}
+
+std::optional<std::pair<double, double>> clZELM_ConStifAngVert::GapsLappingHole(const BoltLayout& layout,
+                                                                                double more) {
+  if (!layout.bolted) return std::nullopt;
+  const std::optional<AngleOnPlate> laid = LaidAngle(layout);
+  if (!laid) return std::nullopt;
+  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
+  const double leg = layout.reversed ? legs.z : legs.y;
+  const double lap = vb::Val(layout.hole) + more;
+  const auto [from, to] = LapOnPlate(*laid, leg);
+  if (to - from >= lap - 1e-9) return std::nullopt;
+  return GapsLapping(layout, leg, LeastGap(*laid, vb::Val(layout.gap)) + laid->raised, lap);
+}
+
+std::optional<std::pair<double, double>> clZELM_ConStifAngVert::ColumnEdgeBand(const BoltLayout& layout) {
+  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
+  const double leg = layout.reversed ? legs.z : legs.y;
+  if (!(leg > 0)) return std::nullopt;
+  const double hole = vb::Val(layout.hole);
+  auto [from, to] = std::make_pair(0.0, leg);
+  if (const std::optional<AngleOnPlate> laid = LaidAngle(layout)) std::tie(from, to) = LapOnPlate(*laid, leg);
+  // Measured from the toe, the column stops short of the root beside the other leg.
+  const double flat = common::AngleFlatOf(*checked(checked(gMacroEnv)->NewSectionCatalogue()), layout.section);
+  const double lo = from + hole / 2, hi = std::min(to, leg - flat) - hole / 2;
+  if (lo > hi + 1e-9) return std::nullopt;
+  return std::make_pair(lo, hi);
+}
+
 std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLayout& layout) {
   const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
   const std::optional<AngleOnPlate> laid = LaidAngle(layout);
@@ -204,8 +259,7 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
     // pair its far corner reaches past the width it counts in the fit). The fit gap moves the beam's end and the heel
     // across the main web one for one, along the plate by the turn.
     const double gap = vb::Val(layout.gap);
-    const double least =
-        std::max(gap + laid->halfWeb - laid->toeFromWeb, gap + laid->plateFromWeb - laid->fitFromWeb);
+    const double least = LeastGap(*laid, gap);
     // The gap the range starts from moves the beam one for one: a gap under the outstand's rounding, for which the
     // fit held the beam back further, does not.
     const double leastShown = least + laid->raised;
@@ -256,11 +310,7 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
   const double edge = vb::Val(layout.columnEdge);
   if (laid) {
     // One column through both: its hole on the leg and on the stiffener where the leg laps it.
-    const auto lapOf = [leg](const AngleOnPlate& a) {
-      const double from = std::max(0.0, a.plateFrom - a.toe);
-      const double to = leg > 0 ? std::min(leg, a.plateTo - a.toe) : a.plateTo - a.toe;
-      return std::make_pair(from, to);
-    };
+    const auto lapOf = [leg](const AngleOnPlate& a) { return LapOnPlate(a, leg); };
     const auto [from, to] = lapOf(*laid);
     std::string tooShort = "Bolt column across the leg: the leg laps the stiffener by " +
                            common::MeasuredText(std::max(0.0, to - from)) + ", less than the hole's diameter " +
@@ -269,19 +319,9 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
       // The fit gap moves the heel along the plate (the plate's edge stays): the gaps that lay the column, at its
       // edge distance, on both are named, else those that lap the plate by its hole (the edge distance is then
       // refused in its turn), where the gap's own range holds some; else the sides that hold there.
-      const auto lapAt = [&](double gap) {
-        BoltLayout moved = layout;
-        moved.gap = vb::CStr(gap);
-        const std::optional<AngleOnPlate> a = LaidAngle(moved);
-        return a ? lapOf(*a) : std::make_pair(0.0, 0.0);
-      };
       const auto columnOnBoth = [&](double gap) {
-        const auto [f, t] = lapAt(gap);
+        const auto [f, t] = LapAtGap(layout, leg, gap);
         return edge >= f + hole / 2 - 1e-9 && edge <= t - hole / 2 + 1e-9;
-      };
-      const auto holeOnBoth = [&](double gap) {
-        const auto [f, t] = lapAt(gap);
-        return t - f >= hole - 1e-9;
       };
       // The most a plate `width` wide laps the leg by: at the least gap it lays, where the heel stands nearest the
       // plate's far edge.
@@ -290,9 +330,7 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
         moved.width = vb::CStr(width);
         const std::optional<AngleOnPlate> a = LaidAngle(moved);
         if (!a) return 0.0;
-        const double gap = vb::Val(layout.gap);
-        moved.gap = vb::CStr(std::max(gap + a->halfWeb - a->toeFromWeb, gap + a->plateFromWeb - a->fitFromWeb) +
-                             a->raised);
+        moved.gap = vb::CStr(LeastGap(*a, vb::Val(layout.gap)) + a->raised);
         const std::optional<AngleOnPlate> least = LaidAngle(moved);
         if (!least) return 0.0;
         const auto [f, t] = lapOf(*least);
@@ -304,7 +342,7 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
         return r && common::ShownLowerBound(r->first, decimals) <= common::ShownUpperBound(r->second, decimals);
       };
       auto gaps = ValuesThatFit(columnOnBoth, leastGap, vb::Val(layout.gap));
-      if (!shown(gaps)) gaps = ValuesThatFit(holeOnBoth, leastGap, vb::Val(layout.gap));
+      if (!shown(gaps)) gaps = GapsLapping(layout, leg, leastGap, hole);
       if (shown(gaps))
         tooShort = common::PlacedRefusal(
             "Stiffener",

@@ -98,6 +98,13 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
   // bolt built lie where they hold (one exactly on an edge does). Where the angle stands is asked once the members
   // are known (a dialog or a command on them).
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
+  // The bolt column's edge distances from the toe that the check above allows for `layout`: its hole on the leg,
+  // where the leg laps the stiffener (once the members are known) and on the leg's flat; nothing where none does.
+  std::optional<std::pair<double, double>> ColumnEdgeBand(const BoltLayout& layout);
+  // Where the leg laps the stiffener by less than the bolt's hole and `more` at the gap `layout` shows: the gaps
+  // nearest it, not under the least that lays the angle clear of the main web, at which it laps it by that much;
+  // nothing where it already does, or no gap does.
+  std::optional<std::pair<double, double>> GapsLappingHole(const BoltLayout& layout, double more = 0);
 
   // ---- generation ----
   // Builds or rebuilds the connection in one regeneration session. Stops at the first failure; the session is
@@ -150,6 +157,15 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
     double angleTop = 0, angleBottom = 0, plateTop = 0, plateBottom = 0;
   };
   std::optional<AngleOnPlate> LaidAngle(const BoltLayout& layout);
+  // Where the leg on the plate, `leg` wide (0: unknown), laps the stiffener, from its toe: from, to.
+  static std::pair<double, double> LapOnPlate(const AngleOnPlate& a, double leg);
+  // The least gap that lays the angle `a`, laid at the gap `gap`, clear of the main web and the plate within the beam's
+  // end (before the fit's raise for a gap under the outstand's rounding).
+  static double LeastGap(const AngleOnPlate& a, double gap);
+  // The lap (LapOnPlate) with the layout moved to the gap `gap`.
+  std::pair<double, double> LapAtGap(const BoltLayout& layout, double leg, double gap);
+  // The gaps from `least` up to the layout's, nearest it, at which the leg laps the stiffener by `lap`.
+  std::optional<std::pair<double, double>> GapsLapping(const BoltLayout& layout, double leg, double least, double lap);
   // Sets the bolt set from the stored bolt data text when that text names bolt data (a welded connection stores 0).
   void takeStoredBoltData() { takeNamedBoltData(ctBoltData, bolt); }
   BoltSets savedBoltSets() const { return {{bolt, 0}}; }

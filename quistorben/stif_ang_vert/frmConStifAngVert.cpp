@@ -55,6 +55,12 @@ void frmConStifAngVert::wireEvents() {
   wirePlateAngleFields();
   SpnHoleDiam->SpinUp = [this] { StepHoleDiamUp(); };
   SpnHoleDiam->SpinDown = [this] { StepHoleDiamDown(); };
+  // Another hole (a bolt chosen, the hole typed or stepped) asks another lap: the column and the side proposed follow.
+  txtHoleDiam->Change.subscribe([this] {
+    followColumnEdge();
+    followReversedAngle();
+    followGap();
+  });
 }
 
 // ---- life cycle ----
@@ -115,6 +121,8 @@ void frmConStifAngVert::chkReverse_Click() {
   const bool reversed = chkReverse->Value().toBool();
   Image7->setVisible(!reversed);
   Image6->setVisible(reversed);
+  // The other leg lies on the plate: the column proposed follows it.
+  followColumnEdge();
 }
 
 void frmConStifAngVert::optLocation_Click() { switchField(*txtOffVal, optOffset->isSelected()); }
@@ -151,6 +159,10 @@ void frmConStifAngVert::followReversedAngle() {
 }
 
 std::optional<std::string> frmConStifAngVert::refusedBoltLayout() {
+  return com::checked(Conn)->RefusedBoltLayout(shownBoltLayout());
+}
+
+clZELM_ConStifAngVert::BoltLayout frmConStifAngVert::shownBoltLayout() {
   clZELM_ConStifAngVert::BoltLayout l;
   l.bolted = optBolted->isSelected();
   l.reversed = chkReverse->isChecked();
@@ -170,7 +182,7 @@ std::optional<std::string> frmConStifAngVert::refusedBoltLayout() {
       {optLeft, 1}, {optCenter, 2}, {optRight, 3}, {optOffset, 4}};
   for (const auto& [option, code] : locations)
     if (option->isSelected()) l.location = code;
-  return com::checked(Conn)->RefusedBoltLayout(l);
+  return l;
 }
 
 void installStifAngVertDialog() { InstallStiffenerDialogRow<frmConStifAngVert>(StiffenerType::StifAngVert); }

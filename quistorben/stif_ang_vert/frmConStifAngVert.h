@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/dialog/BoltLine.h"
+#include "common/dialog/ProposedFigure.h"
 #include "platform/com/Variant.h"
 #include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
 #include "quistorben/stiffener_dialog/StiffenerDialog.h"
@@ -46,6 +47,23 @@ class frmConStifAngVert : public StiffenerDialog<frmConStifAngVert, clZELM_ConSt
   void ApplyModification();
   // Apply and OK: bolts that would lie off the angle, as the fields show them (the connection class judges).
   std::optional<std::string> refusedBoltLayout();
+  clZELM_ConStifAngVert::BoltLayout shownBoltLayout();
+  // A new connection's bolt column across the leg on the plate: the usual edge distance from the toe (the opening's)
+  // where its hole lies on the leg where it laps the stiffener and on the leg's flat, else the middle of the band that
+  // does (clZELM_ConStifAngVert::ColumnEdgeBand). It follows what moves that band (the hole, the gap, the plate's
+  // width, the section, the side of the angle) while its box shows the proposal.
+  void writeColumnEdgeProposal();
+  void followColumnEdge();
+  double usualColumnEdge_ = 0;
+  common::ProposedFigure columnEdgeProposal_;
+  // A new connection's gap: the usual one (the opening's) where the leg on the plate laps the stiffener by the bolt's
+  // hole (and a display step, for a column edge shown), else the nearest gap that does
+  // (clZELM_ConStifAngVert::GapsLappingHole). It follows the hole and the section
+  // while its box shows the proposal; the angle gap, the side and the column follow it in turn.
+  void writeGapProposal();
+  void followGap();
+  double usualGap_ = 0;
+  common::ProposedFigure gapProposal_;
   // A new connection whose angle, as the defaults lay it, laps the stiffener by less than its holes need (a secondary
   // turned +40: 11.16 against an 18 hole) opens on the angle reversed where that lays every bolt on both.
   void proposeReversedAngle();

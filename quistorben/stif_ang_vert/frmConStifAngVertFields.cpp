@@ -2,9 +2,11 @@
 // the plate, the bolt rows along the angle on the shared bolt-line engine, the angle section, the bolt and hole
 // diameters, the default row split and the host's recount. Every handler gives its guards back on every way out,
 // also when a host call fails.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "common/ValueRanges.h"
 #include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMEventSwitch.h"
@@ -91,6 +93,7 @@ void frmConStifAngVert::deriveGap(bool angleGapTyped) {
     }
   }
   txtColEdgeL_Change();
+  followColumnEdge();
   followReversedAngle();
 }
 
@@ -108,6 +111,7 @@ void frmConStifAngVert::txtWidth_Change() {
     c.ctAngGap->ReadFromControl(false);
   }
   txtColEdgeL_Change();
+  followColumnEdge();
   followReversedAngle();
 }
 
@@ -134,6 +138,51 @@ void frmConStifAngVert::txtColEdgeR_Change() {
   BoltLegWidth = boltLegWidth(vertNumber(c.ctAngGap), vertNumber(c.ctWidStif));
   c.ctDistColEdgeL->SetNumericValue(Variant(BoltLegWidth - vertNumber(c.ctDistColEdgeR)), uniPrec);
   c.ctDistColEdgeL->ReadFromControl(false);
+}
+
+void frmConStifAngVert::writeColumnEdgeProposal() {
+  clZELM_ConStifAngVert& c = *checked(Conn);
+  const std::optional<std::pair<double, double>> band = c.ColumnEdgeBand(shownBoltLayout());
+  if (!band) return;
+  const double lo = common::ShownLowerBound(band->first, uniPrec), hi = common::ShownUpperBound(band->second, uniPrec);
+  if (lo > hi) return;
+  double proposed = usualColumnEdge_;
+  if (proposed < lo - 1e-9 || proposed > hi + 1e-9) proposed = std::clamp(vb::Round((lo + hi) / 2, uniPrec), lo, hi);
+  if (proposed == c.ctDistColEdgeL->NumericValue()) return;
+  // Both edges written here: the edge handlers these writes fire must not derive them again.
+  FlagOnExit<int16_t> quiet(RecountEnabled, 0, -1);
+  c.ctDistColEdgeL->SetNumericValue(Variant(proposed), uniPrec);
+  c.ctDistColEdgeL->ReadFromControl(false);
+  c.ctWidStif->ReadFromControl(true);
+  c.ctAngGap->ReadFromControl(true);
+  BoltLegWidth = boltLegWidth(vertNumber(c.ctAngGap), vertNumber(c.ctWidStif));
+  c.ctDistColEdgeR->SetNumericValue(Variant(BoltLegWidth - proposed), uniPrec);
+  c.ctDistColEdgeR->ReadFromControl(false);
+}
+
+void frmConStifAngVert::followColumnEdge() {
+  if (!eventsOn()) return;
+  columnEdgeProposal_.follow(*txtColEdgeL, [this] { writeColumnEdgeProposal(); });
+}
+
+void frmConStifAngVert::writeGapProposal() {
+  clZELM_ConStifAngVert& c = *checked(Conn);
+  clZELM_ConStifAngVert::BoltLayout l = shownBoltLayout();
+  l.gap = vb::CStr(usualGap_);
+  double proposed = usualGap_;
+  // The lap holds the hole and a step of the display more, so that a column edge shown lays the hole on both.
+  if (const std::optional<std::pair<double, double>> gaps = c.GapsLappingHole(l, std::pow(10.0, -uniPrec))) {
+    const double lo = common::ShownLowerBound(gaps->first, uniPrec), hi = common::ShownUpperBound(gaps->second, uniPrec);
+    if (lo <= hi) proposed = hi;
+  }
+  if (proposed == vertNumber(c.ctGapProf)) return;
+  // Written as the user would type it: the angle gap, the column and the side follow (deriveGap).
+  c.ctGapProf->SetNumericValue(Variant(proposed), uniPrec);
+}
+
+void frmConStifAngVert::followGap() {
+  if (!eventsOn()) return;
+  gapProposal_.follow(*txtGap, [this] { writeGapProposal(); });
 }
 
 // ---- the bolt rows along the angle: top edge + spacings + bottom edge = the angle's length ----
@@ -204,6 +253,7 @@ void frmConStifAngVert::cboTypAng_Change() {
   txtDistRows_Change();
   txtColEdgeL_Change();
   txtAngGap_Change();
+  followGap();
 }
 
 // ---- bolt and hole ----

@@ -256,7 +256,17 @@ void frmConStifAngVert::openDialog(bool imperial) {
   host::ZeLMDefaultsService& defaults = *checked(c.DefServ);
   if (onStored) defaults.LoadBoltDefinition(c.bolt, 0);
   showFlangeState();
+  if (gEditExisting == 0) {
+    usualColumnEdge_ = c.ctDistColEdgeL->NumericValue();
+    writeColumnEdgeProposal();
+  }
   proposeReversedAngle();
+  if (gEditExisting == 0) {
+    writeColumnEdgeProposal();
+    columnEdgeProposal_.proposing(*txtColEdgeL);
+    usualGap_ = c.ctGapProf->NumericValue();
+    gapProposal_.proposing(*txtGap);
+  }
   MultiPage1->setValue(0);
 
   showForCommand();

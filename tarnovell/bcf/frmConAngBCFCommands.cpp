@@ -270,10 +270,15 @@ void frmConAngBCF::holesClearOfHeels(bool flange) {
     p->ControlEdited(true);
     return p->NumericValue();
   };
-  // A flange cleat folded from plate keeps its holes off the bend of the sharper of its two folds.
-  const double flat = flange ? FoldedAt(CleatShapeOf(cboLowAng->Text()), c.FlangeFoldOpening(),
-                                        value(c.cttxtRBotAng)).flat
-                             : CleatShapeOf(cboFlAng->Text()).flat;
+  // A flange cleat folded from plate keeps its holes off the bend of the sharper of its two folds, and from under its
+  // other leg where that fold is acute.
+  const CleatShape shape = flange ? FoldedAt(CleatShapeOf(cboLowAng->Text()), c.FlangeFoldOpening(),
+                                             value(c.cttxtRBotAng))
+                                  : CleatShapeOf(cboFlAng->Text());
+  const double flat = shape.flat;
+  const auto clearOf = [&](bool onBeam) {
+    return LegClearFromHeel(shape, flange ? value(onBeam ? c.ctLenLowAng : c.cttxtLen2BotAng) : 0.0);
+  };
   if ((flange ? c.UpPlate : c.LeftPlate) != 0 && !(flange && flat > 0)) return;
   struct Leg {
     Line line;
@@ -293,7 +298,8 @@ void frmConAngBCF::holesClearOfHeels(bool flange) {
         *l.count,
         [&] {
           return common::LineAtMemberEnd{value(heel), value(toe),
-                                         std::max(leg.onBeam ? value(c.ctGapProf) : 0.0, flat), l.hole(),
+                                         std::max(leg.onBeam ? value(c.ctGapProf) : 0.0, clearOf(leg.onBeam)),
+                                         l.hole(),
                                          l.extent()};
         },
         [&](double nearEdge) {

@@ -419,6 +419,8 @@ void frmConAngBCF::txtLenBotAng_Change() {
   flangeCleatSizeEdited(1, Conn ? Conn->ctLenLowAng : nullptr, [this] {
     if (Conn->UpPlate != 0) {
       edgeChanged(Line::CFRows, false);
+      // The leg on the column leans over the beam leg's columns where the fold is acute: they follow it.
+      holesClearOfHeels(true);
     } else {
       edgeChanged(Line::FRows, true);
       edgeChanged(Line::CFCols, true);
@@ -428,11 +430,19 @@ void frmConAngBCF::txtLenBotAng_Change() {
 
 void frmConAngBCF::txtLen2BotAng_Change() {
   flangeCleatSizeEdited(2, Conn ? Conn->cttxtLen2BotAng : nullptr, [this] {
-    if (Conn->UpPlate != 0) edgeChanged(Line::FCols, true);
+    if (Conn->UpPlate == 0) return;
+    edgeChanged(Line::FCols, true);
+    // The leg on the beam leans over the column leg's rows where the fold is acute: they follow it.
+    holesClearOfHeels(true);
   });
 }
 
-void frmConAngBCF::txtRBotAng_Change() { flangeCleatSizeEdited(3, Conn ? Conn->cttxtRBotAng : nullptr, nullptr); }
+void frmConAngBCF::txtRBotAng_Change() {
+  // The bend the holes keep off follows the radius.
+  flangeCleatSizeEdited(3, Conn ? Conn->cttxtRBotAng : nullptr, [this] {
+    if (Conn->UpPlate != 0) holesClearOfHeels(true);
+  });
+}
 
 // One check per burst of edits on a curved member, 500 ms after the last: flange cleats that fit widen the bounds
 // of the three size values (2 L1, 2 L2, half the smaller length); a failed check bounds the value edited last just

@@ -342,10 +342,14 @@ void frmConAngBCW::flangePositionLink(const ParamPtr& edge, const ParamPtr& posi
 // their second edge stands at the heel.
 void frmConAngBCW::holesClearOfHeels(bool flange) {
   auto& c = *Conn;
-  // A flange cleat folded from plate keeps its holes off the bend of the sharper of its two folds.
-  const double flat = flange ? FoldedAt(CleatShapeOf(cboTypAngU->Text()), c.FlangeFoldOpening(),
-                                        flaggedValue(c.cttxtRAngU)).flat
-                             : CleatShapeOf(cboTypAng->Text()).flat;
+  // A flange cleat folded from plate keeps its holes off the bend of the sharper of its two folds, and from under its
+  // other leg where that fold is acute.
+  const CleatShape shape = flange ? FoldedAt(CleatShapeOf(cboTypAngU->Text()), c.FlangeFoldOpening(),
+                                             flaggedValue(c.cttxtRAngU))
+                                  : CleatShapeOf(cboTypAng->Text());
+  const auto clearOf = [&](bool onBeam) {
+    return LegClearFromHeel(shape, flange ? flaggedValue(onBeam ? c.cttxtLenAngU : c.cttxtLen2AngU) : 0.0);
+  };
   struct Leg {
     Line line;
     const ParamPtr* gap;  // the beam's end; none on the column
@@ -365,7 +369,7 @@ void frmConAngBCW::holesClearOfHeels(bool flange) {
         *l.count,
         [&] {
           return common::LineAtMemberEnd{flaggedValue(heel), flaggedValue(toe),
-                                         std::max(leg.gap ? flaggedValue(*leg.gap) : 0.0, flat),
+                                         std::max(leg.gap ? flaggedValue(*leg.gap) : 0.0, clearOf(leg.gap != nullptr)),
                                          leg.hole->NumericValue(), l.bound()};
         },
         [&](double nearEdge) {

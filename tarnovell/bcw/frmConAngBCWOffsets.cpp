@@ -132,6 +132,8 @@ void frmConAngBCW::txtLenAngU_Change() {
     const int16_t code = catalogue->SectionTypeCode();
     if (IsBentPlateCode(code)) {
       edgeChanged(Line::URows, false);
+      // The leg on the column leans over the beam leg's columns where the fold is acute: they follow it.
+      holesClearOfHeels(true);
     } else {
       // A rolled angle's length is the line of the flange rows and of the column bolts through it: each keeps its
       // first edge and takes the rest as its second, and the positions beside them follow the new length, as the

@@ -251,11 +251,20 @@ void frmConAngBCW::txtRAng_Change() { legEdited(false, 3, Conn ? Conn->cttxtRAng
 void frmConAngBCW::txtLen2AngU_Change() {
   if (!Conn) return;
   legEdited(true, 2, Conn->cttxtLen2AngU.get(), [this] {
-    if (eventsOn() && selectSection(cboTypAngU->Text()).plate) edgeChanged(Line::FCols, true);
+    if (!eventsOn() || !selectSection(cboTypAngU->Text()).plate) return;
+    edgeChanged(Line::FCols, true);
+    // The leg on the beam is what leans over the column leg's rows where the fold is acute: they follow it.
+    holesClearOfHeels(true);
   });
 }
 
-void frmConAngBCW::txtRAngU_Change() { legEdited(true, 3, Conn ? Conn->cttxtRAngU.get() : nullptr, nullptr); }
+void frmConAngBCW::txtRAngU_Change() {
+  if (!Conn) return;
+  // The bend the holes keep off follows the radius.
+  legEdited(true, 3, Conn->cttxtRAngU.get(), [this] {
+    if (eventsOn() && selectSection(cboTypAngU->Text()).plate) holesClearOfHeels(true);
+  });
+}
 
 void frmConAngBCW::KeyTimer_Timer() {
   auto self = enterCall();

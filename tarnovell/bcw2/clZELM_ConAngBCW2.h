@@ -473,9 +473,12 @@ class clZELM_ConAngBCW2 {
     double from = 0;  // where the leg's body starts out from the heel: a folded cleat's bend takes the first stretch
     // Where the material a hole through the leg is cut in starts, out from the heel, at the leg's mid-thickness: on a
     // rolled angle where its leg turns flat, past the other leg's thickness and the root (`CleatShape::flat`); on a
-    // folded cleat where its bend ends (common::FoldBendExtent of the fold's opening, radius and thickness).
+    // folded cleat where its bend ends (common::FoldBendExtent of the fold's opening, radius and thickness), or on a
+    // flange cleat folded acute where its leg on the beam stops standing over it (common::FoldedLegOverhang), the
+    // further (`overhung` when the leg over it is).
     double material = 0;
     bool rolled = true;
+    bool overhung = false;
   };
   // Positions 1-8 as the fields read through `read`; none where the cleat is off or its section builds none. Fails
   // where a member's face cannot be read.
@@ -525,8 +528,9 @@ class clZELM_ConAngBCW2 {
   // or a face cannot be read.
   std::optional<std::array<std::optional<CleatOnColumn>, 8>> cleatsOfBothBeams(const CleatParamReader& read);
   // Of group `g`, laid at `points` (every bolt on the cleats it lists), a hole of `radius` (drawn out along the
-  // group's slot where its slotted holes are on) that reaches into a rolled cleat's root beside its other leg or a
-  // folded cleat's bend: the refusal in the shared words (`common::RefusedInAngleRoot`, `common::RefusedInFoldBend`),
+  // group's slot where its slotted holes are on) that reaches into a rolled cleat's root beside its other leg, a
+  // folded cleat's bend or under its other leg folded over it: the refusal in the shared words
+  // (`common::RefusedInAngleRoot`, `common::RefusedInFoldBend`, `common::RefusedUnderFoldedLeg`),
   // naming the edge that moves the bolts out from that
   // cleat's heel and the least of it that lays the hole, slot and all, on the flat; nothing where that least does not
   // lay every hole in every cleat the group lists (the holes' breaking out is said instead).

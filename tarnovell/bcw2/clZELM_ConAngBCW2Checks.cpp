@@ -316,6 +316,11 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
       if (side.beam == 0) continue;
       const CleatShape bent = FoldedAt(shape, SharperFlangeFold(side.beam - 1), vb::Val(text(side.section + 3)));
       if (auto r = common::RefusedInFoldBend(columns, first, bent.flat, acrossLeg)) return r;
+      // Folded acute, the leg on the column stands over the beam's leg near the heel.
+      if (auto r = common::RefusedUnderFoldedLeg(
+              columns, first, common::FoldedLegOverhang(bent.opening, vb::Val(text(side.length)), shape.height),
+              acrossLeg))
+        return r;
       continue;
     }
     // The first column, from the heel, stands off the root beside the other leg.

@@ -150,6 +150,7 @@ std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8> clZELM_ConAngBCW2
   for (int k = 0; k < 8; ++k) {
     if (!on(7 + k)) continue;
     const CleatIds& ids = kCleatIds[kGroupOfPosition[k]];
+    const bool web = kGroupOfPosition[k] % 2 == 0;
     const std::string section = read(P(ids.section)).toString();
     const CleatShape shape = CleatShapeOf(section);
     if (!shape.built) continue;
@@ -178,6 +179,15 @@ std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8> clZELM_ConAngBCW2
         const double opening = std::acos(std::clamp(-toward, -1.0, 1.0));
         const double radius = bcw2::readNumber(read(P(ids.radius)));
         c.material = common::FoldBendExtent(opening, radius, shape.height);
+        // Folded acute, a flange cleat's leg on the beam stands over its leg on the column near the heel. Why: beam 1
+        // sloped 30 degrees, its bottom flange cleat folded to 60 leans its 120 leg over the first 66.93 of the
+        // column leg, where the rows proposed past the bend stood.
+        if (!web) {
+          const double overhang =
+              common::FoldedLegOverhang(opening, bcw2::readNumber(read(P(ids.l1 + 1))), shape.height);
+          c.overhung = overhang > c.material;
+          c.material = std::max(c.material, overhang);
+        }
       }
     }
     c.rolled = !shape.folded;
@@ -370,8 +380,9 @@ std::optional<std::string> clZELM_ConAngBCW2::refusedInRoot(
     const double least = value + short_ / perUnit;
     const std::string caption =
         std::string(kBCW2Column) + ", " + check.name + (along ? ", along the column" : ", across the column");
-    return c.rolled ? common::RefusedInAngleRoot(caption, value, least - radius, 2 * radius)
-                    : common::RefusedInFoldBend(caption, value, least - radius, 2 * radius);
+    if (c.rolled) return common::RefusedInAngleRoot(caption, value, least - radius, 2 * radius);
+    return c.overhung ? common::RefusedUnderFoldedLeg(caption, value, least - radius, 2 * radius)
+                      : common::RefusedInFoldBend(caption, value, least - radius, 2 * radius);
   }
   return std::nullopt;
 }

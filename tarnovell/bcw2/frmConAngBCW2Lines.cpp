@@ -245,14 +245,15 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     const char* count;  // the count's parameter
     int mirror;         // beam 2's line that takes a beam-1 line's figures while "symmetric" is ticked; -1 none
     const char* radius = nullptr;  // a flange cleat's bend radius: a bent plate's line clears its bend
+    const char* otherLeg = nullptr;  // and its leg on the column, which stands over this one where the fold is acute
   };
   // Beam 1's columns are laid from their last edge, beam 2's from their first; the column rows through the flange
   // cleats from their last, the column columns through the web cleats from their first.
   constexpr LegColumns kColumns[] = {
       {0, 1, 0, 0, false, "CTtxtHoleDiamB1", "CTtxtGapFit31", "CTtxtNumColB1", 2},
-      {4, 3, 0, 0, false, "CTtxtHoleDiamF1", "CTtxtGapFit31", "CTtxtNumColF1", 6, "txtRAngleTop1"},
+      {4, 3, 0, 0, false, "CTtxtHoleDiamF1", "CTtxtGapFit31", "CTtxtNumColF1", 6, "txtRAngleTop1", "txtL1AngleTop1"},
       {2, 2, 0, 1, true, "CTtxtHoleDiamB2", "CTtxtGapFit32", "CTtxtNumColB2", -1},
-      {6, 4, 0, 1, true, "CTtxtHoleDiamF2", "CTtxtGapFit32", "CTtxtNumColF2", -1, "txtRAngleTop2"},
+      {6, 4, 0, 1, true, "CTtxtHoleDiamF2", "CTtxtGapFit32", "CTtxtNumColF2", -1, "txtRAngleTop2", "txtL1AngleTop2"},
       {9, 3, 4, -1, false, "cttxtHoleDiam", nullptr, "cttxtNumRowsU", -1},
       {11, 1, 2, -1, true, "cttxtHoleDiam", nullptr, "CTtxtNumCol", -1}};
   const double beamEnd[2] = {c.PlatedBeamEndFromWebFace(0), c.PlatedBeamEndFromWebFace(1)};
@@ -265,12 +266,13 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     const auto legOf = [&](const char* section) {
       rn([&] { flat = std::max(flat, CleatShapeOf(ctl<forms::ComboBox>(section).Text()).flat); });
     };
-    // A beam's flange cleats bent from plate fold to its slope: both share the line, flat beyond the sharper bend.
+    // A beam's flange cleats bent from plate fold to its slope: both share the line, flat beyond the sharper bend and
+    // clear of the leg on the column where that fold is acute.
     if (k.radius) {
       rn([&] {
         const CleatShape bent = FoldedAt(CleatShapeOf(ctl<forms::ComboBox>(r.section).Text()),
                                          c.SharperFlangeFold(k.beam), vb::Val(ctl<forms::TextBox>(k.radius).Text()));
-        flat = bent.flat;
+        flat = LegClearFromHeel(bent, vb::Val(ctl<forms::TextBox>(k.otherLeg).Text()));
       });
     } else if (!r.tick1) {
       legOf(r.section);

@@ -58,8 +58,16 @@ CleatShape CleatShapeOf(const std::string& section) {
 }
 
 CleatShape FoldedAt(CleatShape shape, double opening, double radius) {
-  if (shape.folded) shape.flat = common::FoldBendExtent(opening, radius, shape.height);
+  if (shape.folded) {
+    shape.flat = common::FoldBendExtent(opening, radius, shape.height);
+    shape.opening = opening;
+  }
   return shape;
+}
+
+double LegClearFromHeel(const CleatShape& shape, double otherLeg) {
+  if (!shape.folded) return shape.flat;
+  return std::max(shape.flat, common::FoldedLegOverhang(shape.opening, otherLeg, shape.height));
 }
 
 bool CleatRolled(const std::string& section) {
@@ -117,7 +125,15 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
   if (shape.folded) {
     if (auto refusal = common::RefusedInFoldBend(leg.acrossCaption, vb::Val(heel), shape.flat, acrossHole))
       return refusal;
-    return common::RefusedInFoldBendFromToe(leg.acrossCaption, vb::Val(toe), span, across, shape.flat, acrossHole);
+    if (auto refusal =
+            common::RefusedInFoldBendFromToe(leg.acrossCaption, vb::Val(toe), span, across, shape.flat, acrossHole))
+      return refusal;
+    // Folded acute (a flange cleat on a sloped beam), the other leg stands over this one near the heel.
+    const double overhang =
+        common::FoldedLegOverhang(shape.opening, leg.onBeam ? legs.onColumn : legs.onBeam, shape.height);
+    if (auto refusal = common::RefusedUnderFoldedLeg(leg.acrossCaption, vb::Val(heel), overhang, acrossHole))
+      return refusal;
+    return common::RefusedUnderFoldedLegFromToe(leg.acrossCaption, vb::Val(toe), span, across, overhang, acrossHole);
   }
   if (auto refusal = common::RefusedInAngleRoot(leg.acrossCaption, vb::Val(heel), shape.flat, acrossHole))
     return refusal;

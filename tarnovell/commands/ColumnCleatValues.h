@@ -5,6 +5,7 @@
 // dialog shows the value in; the dialog checks its fields with the same table at Apply, OK and Define new.
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,11 +129,18 @@ struct CleatShape {
   // Where a rolled angle's legs turn flat from the heel (common::SelectedAngleFlat); for a bent plate where its bend
   // ends (FoldedAt), else 0.
   double flat = 0;
+  // A bent plate's fold (radians, FoldedAt); a right angle until folded, where no leg leans over the other.
+  double opening = std::numbers::pi / 2;
 };
 CleatShape CleatShapeOf(const std::string& section);
 // A bent plate's shape folded to `opening` (radians) at the inside radius `radius`: its legs flat beyond the bend
 // (common::FoldBendExtent, the plate's height its thickness); any other shape as it is.
 CleatShape FoldedAt(CleatShape shape, double opening, double radius);
+// How far from the heel a leg of the shape takes no hole: a rolled angle's root or a bent plate's bend (`flat`), and
+// on a plate folded acute the stretch its other leg, `otherLeg` long, stands over (common::FoldedLegOverhang). Why: a
+// flange cleat folded to 60 degrees over a beam sloped 30 is flat from 34.64 off its heel, but its other 120 leg
+// stands over the first 66.93, where a typed edge of 45 laid the bolts.
+double LegClearFromHeel(const CleatShape& shape, double otherLeg);
 // Whether the generator lays a cleat of the section as a rolled angle: a section the catalogue knows that is not a
 // bent plate (the cleat kind the generators take from the section).
 bool CleatRolled(const std::string& section);
@@ -176,8 +184,9 @@ struct CleatLegLines {
 // leg length. The generators lay a line from either of its edges (a mirrored cleat, a curved pair), so each line is
 // checked from both; a bolt exactly on the edge is on the cleat, but no hole is cut across an end or a leg's edge.
 // On a rolled angle the hole nearest the heel, read from either edge, also lies on the leg's flat, off the root
-// beside the other leg (common::RefusedInAngleRoot). Nothing when every bolt lies on it, or the section builds no
-// cleat.
+// beside the other leg (common::RefusedInAngleRoot); on a bent plate off its bend and, folded acute (`FoldedAt`), from
+// under its other leg leaning over it (common::RefusedUnderFoldedLeg). Nothing when every bolt lies on it, or the
+// section builds no cleat.
 std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const CleatShape& shape, const CleatSizes& sizes);
 // The leg's lines with its slotted holes where their switch is on (`slotted`), as the generator reads them.
 CleatLegLines WithSlots(CleatLegLines leg, bool slotted, double length, double rotation);

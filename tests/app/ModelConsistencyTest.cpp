@@ -481,6 +481,41 @@ TEST_F(ModelCheck, APartWhereABoltsHeadOrNutStandsIsFound) {
   }
 }
 
+// A folded plate's other leg is material in the room of a bolt through the first, though the bolt lists the plate: a
+// BFL 8x90 folded to 45 degrees at no inside radius (flat from 19.31 off the heel), an 18 hole 29 from the heel on
+// the flat, has leg 1 standing 8.31 into its nut's room; 60 from the heel the leg stands clear of it, and so it does
+// folded square.
+TEST_F(ModelCheck, AFoldedPlatesOtherLegOverItsBoltIsFound) {
+  hostsim::ZeLMStructureServiceImpl structure{host};
+  struct Case {
+    double opening, fromHeel;  // degrees; along leg 0
+    std::string into;          // how far leg 1 reaches into the room; "" none
+  };
+  for (const Case& c : {Case{45, 29, "8.31"}, Case{45, 60, ""}, Case{90, 29, ""}}) {
+    SCOPED_TRACE(std::to_string(c.opening) + " " + std::to_string(c.fromHeel));
+    const int32_t cleat = structure.CreateFoldedAngle("BFL 8x90", {3122.8, 8.25, 45}, {0, 1, 0}, {-1, 0, 0}, 120,
+                                                      120, 0, c.opening * std::numbers::pi / 180, 0, "S235", "", 3);
+    const hostsim::FoldRecord& fold = *host.model().get(cleat).member->fold;
+    const hostsim::FoldRecord::Leg& leg = fold.legs[0];
+    Point3 at = fold.heel;
+    for (int k = 0; k < 3; ++k) at[k] += leg.direction[k] * c.fromHeel + leg.inward[k] * fold.thickness / 2;
+    const int32_t id = boltThrough(cleat, at, leg.inward, fold.across);
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
+    if (c.into.empty()) {
+      EXPECT_TRUE(f.headRoom.empty()) << tqtest::listed(f.headRoom);
+    } else {
+      ASSERT_EQ(f.headRoom.size(), 1u) << tqtest::listed(f.headRoom);
+      EXPECT_NE(f.headRoom[0].find("has part " + std::to_string(cleat) + " (leg 2, the bolt's hole cut in its leg 1) "
+                                   "standing " + c.into + " into the room"),
+                std::string::npos)
+          << f.headRoom[0];
+    }
+    host.model().erase(id);
+    host.model().erase(cleat);
+  }
+}
+
 // A rolled angle's hole lies on its own leg's flat, clear of the other leg's thickness and the root: in an L 50x5
 // (thickness 5, root 7) an 18 hole 12.5 from the heel has its edge 3.5 from it, 8.5 short of where the flat begins
 // at 12; 21 from the heel it lies on the flat, and so it does 9 from the toe. Either leg alike. A bolt through a leg

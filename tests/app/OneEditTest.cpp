@@ -135,13 +135,19 @@ std::vector<EditCase> cases() {
       // Beam 1's web cleat 200 long on the sloped beam stands 15.67 off beam 2's along the column: the column rows
       // move onto both.
       row(kBCW2, kSlope20, "Length", "dialog set txtL1AngleSide1 200"),
-      // Beam 1 sloped 20: the level beam's flange cleats a section other than the one proposed, with room for the
-      // column rows past the folded bottom cleat's bend (flat from 28.56 up its leg).
-      row(kBCW2, kSlope20, "LevelFlangeSection", "dialog choose cmbAngleTop2 L 70x7"),
-      // Sloped 31, the level beam's L 50x5 chosen back: no row lies past the bend (an 18 hole's centre 44 up the
-      // column from the heel) and within the L 50x5's leg beside the sloped top cleat (13 at most).
+      // Beam 1 sloped 20: the level beam's flange cleats a section other than the one proposed. The folded bottom
+      // cleat's 120 beam leg stands over the first 48.56 of its leg on the column (its bend only 28.56): an L 90x9
+      // holds the column rows past it, an L 70x7 ends short of where an 18 hole's centre belongs (58 up the column
+      // from the heel; 15 at most beside the sloped top cleat).
+      row(kBCW2, kSlope20, "LevelFlangeSection", "dialog choose cmbAngleTop2 L 90x9"),
+      refusedRow(kBCW2, kSlope20, "ShortLevelFlangeSection", "dialog choose cmbAngleTop2 L 70x7",
+                 "lays them in every cleat: beam 1's bottom flange cleat wants at least 58, beam 2's top flange cleat "
+                 "allows at most 15"),
+      // Sloped 31, the level beam's L 50x5 chosen back: no row lies clear of the folded cleat's other leg (an 18
+      // hole's centre 78 up the column from the heel) and within the L 50x5's leg beside the sloped top cleat (13 at
+      // most).
       refusedRow(kBCW2, kSlope31, "LevelFlangeSection", "dialog choose cmbAngleTop2 L 50x5",
-                 "lays them in every cleat: beam 1's bottom flange cleat wants at least 44, beam 2's top flange cleat "
+                 "lays them in every cleat: beam 1's bottom flange cleat wants at least 78, beam 2's top flange cleat "
                  "allows at most 13"),
       row(kBCPin, kSquare, "Length", "dialog set txtAngleLenght 200"),
       // The row spacing proposed from the angle's length follows a shorter one: a 100 angle kept a 330 one's 83.
@@ -253,6 +259,9 @@ std::vector<EditCase> cases() {
   for (const Variant* v : {&kSquare, &kPlan30})
     out.push_back(row(kFlan, *v, "LargerFlangeBolt", "dialog choose cboBoltDiamF 30"));
   for (const Variant* v : {&kSquare, &kPlan30}) out.push_back(row(kCleBBW, *v, "LargerBolt", m30));
+  for (const Variant* v : {&kSquare, &kPlan30, &kPlan40}) out.push_back(row(kVert, *v, "LargerBolt", m30));
+  for (const Variant* v : {&kPlan30, &kPlan40})
+    out.push_back(row(kVert, *v, "LargerBoltM24", "dialog choose cboBoltDiam 24"));
   out.push_back(row(kBFCF, kSquare, "LargerColumnBolt", "dialog choose cboBoltDiam 36"));
   out.push_back(row(kBFCF, kSquare, "LargerBeamBolt", "dialog choose cboBoltDiamF 36"));
   // A row across the leg the user typed stays, and OK judges it: StifAngFlan's web row typed 25 under a 33 hole.
@@ -261,6 +270,18 @@ std::vector<EditCase> cases() {
                                  "angle's root, beside its other leg: at least 29");
   typedRow.edit.push_back("dialog choose cboBoltDiam 30");
   out.push_back(typedRow);
+  // StifAngVert's column edge typed 10 under a 33 hole, and its gap typed 9 (the one shown) on the pair turned 40
+  // under a 26 hole: the leg laps the stiffener by 25.5 there.
+  EditCase typedColumn = refusedRow(kVert, kSquare, "ColumnEdgeTypedThenLargerBolt", "dialog set txtColEdgeL 10",
+                                    "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on "
+                                    "the leg where it laps the stiffener, within 17 .. 24");
+  typedColumn.edit.push_back("dialog choose cboBoltDiam 30");
+  out.push_back(typedColumn);
+  EditCase typedGap = refusedRow(kVert, kPlan40, "GapTypedThenLargerBolt", "dialog set txtGap 9",
+                                 "Stiffener, Gap: allowed -14 .. 8 to lap the stiffener with the angle's leg by the "
+                                 "hole of the bolt through both (at this gap it laps it by 25.5");
+  typedGap.edit.push_back("dialog choose cboBoltDiam 24");
+  out.push_back(typedGap);
   // Typing is the user's act: a figure typed equal to the one shown is the user's, and no longer follows the edits
   // after it. StifCleBBW's top row edge typed as shown keeps the rows where the chamfer's band no longer holds them;
   // StifAngHor's width typed as proposed stays under the width a larger angle asks.
@@ -336,6 +357,35 @@ std::vector<EditCase> cases() {
                                    "Stiffener, Width: allowed 119 .. 32767 to lay the angle on the stiffener");
   typedWidth.edit.push_back("dialog choose cboTypAng L 100x10");
   out.push_back(typedWidth);
+  // Flange cleats on a beam sloped 30 degrees are folded from plate, the sharper fold to 60: each 120 leg has its other
+  // leg standing over its first 66.93, 34.64 of it the bend. The defaults lay the one line on each leg in the middle
+  // of the stretch beyond (93 from the heel) and build; an edge from the heel typed under the other leg is refused
+  // with the least that clears it, on the beam's leg and on the column's, the dialog left open.
+  const struct {
+    const SampleType* type;
+    std::vector<std::string> flangeCleats;
+  } folded[] = {{&kBCW, {"dialog check chkUp 1", "dialog check chkDown 1"}},
+                {&kBCF, {"dialog check chkUp 1", "dialog check chkDown 1"}}};
+  for (const auto& f : folded) {
+    EditCase built = row(*f.type, kSlope30, "FoldedFlangeCleats", f.flangeCleats[0]);
+    built.edit = f.flangeCleats;
+    out.push_back(built);
+    const bool bcw = f.type == &kBCW;
+    const std::pair<const char*, std::string> typed[] = {
+        {"dialog set txtColEdgeLF 45",
+         "Flange cleat bolts on the beam, columns: Edge distance 45 puts a hole (diameter 18) under the cleat's "
+         "other leg, folded over it: at least 76"},
+        {bcw ? "dialog set txtRowEdgeBU 45" : "dialog set txtRowEdgeBFA 45",
+         "Flange cleat bolts on the column, rows: Edge distance 45 puts a hole (diameter 18) under the cleat's other "
+         "leg, folded over it: at least 76"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+      EditCase under = refusedRow(*f.type, kSlope30, i == 0 ? "BeamEdgeUnderTheFold" : "ColumnEdgeUnderTheFold",
+                                  f.flangeCleats[0], typed[i].second);
+      under.edit = f.flangeCleats;
+      under.edit.push_back(typed[i].first);
+      out.push_back(under);
+    }
+  }
   // BCW2 with the symmetry off: beam 1's flange cleats bent from plate over the L 50x5, whose one column (its root)
   // the plate's split lays two again; the list keeps the plate chosen.
   EditCase flangePlate = row(kBCW2, kSquare, "FlangePlateUnsymmetric", "dialog check chkSymmetry 0");
@@ -689,9 +739,10 @@ INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
 // dialog's defaults build soundly, without an edit. At 15 degrees the top flange cleat's beam bolts, square to the
 // sloped flange, have their line meet the bottom flange where the beam's end is cut across it: their holes are judged
 // in the top flange they pass. The sloped beam's bottom flange cleat, folded tighter than square, is flat only past
-// its bend (26.06 up its leg at 15 degrees, 34.64 at 30): from 20 degrees the level beam's L 50x5 ends short of where
-// a row's hole past that bend would lie, and the dialog proposes the level beam's flange cleats a longer leg; past
-// 33.04 degrees the slope itself is refused.
+// its bend (26.06 up its leg at 15 degrees, 34.64 at 30), and its 120 beam leg stands over the first 38.79 (15
+// degrees) to 66.93 (30) of its leg on the column: the level beam's L 50x5 ends short of where a row's hole clear of
+// both would lie, and the dialog proposes the level beam's flange cleats a longer leg; past 33.04 degrees the slope
+// itself is refused.
 struct SlopedCase {
   const Variant* variant;
   const char* refusal;  // none where the defaults build
@@ -747,10 +798,16 @@ INSTANTIATE_TEST_SUITE_P(Beam2, OneEditSlopedSecond,
                            return std::string(i.param.variant->name);
                          });
 
-// The set the dialog stores at 20 degrees, met by an Update on the same members, one figure of it moved into the
-// sloped beam's folded bottom flange cleat's bend (flat from 28.56 up its leg): the column rows' edge from the heel
-// (the dialog's 39) at 25, or the beam-leg columns' edge from the heel (the dialog's 38) at 30. The Update refuses
-// naming the field and the least that lays the hole past the bend, and builds nothing; the set as stored builds.
+// The set the dialog stores on a sloped pair, met by an Update on the same members, one figure of it moved into a
+// folded flange cleat's bend or under its other leg, which leans over it where the fold is acute. BCW2's first beam
+// sloped 20 degrees: its bottom flange cleat, folded to 70, is flat from 28.56 up its leg, and its 120 beam leg stands
+// over the first 48.56 of its leg on the column, as that leg over the beam leg (the sharper fold of the beam's two):
+// the column rows' edge from the heel at 25 or 45, the beam-leg columns' edge from the heel at 30 or 45. BCW and BCF
+// on a beam sloped 30 degrees, their flange cleats folded to 60: each 120 leg stands over the first 66.93 of the
+// other, the beam-leg columns' edge and the column rows' edge from the heel at 45, or the column rows' edge from the
+// toe at 60 (the rows read from either edge). The Update refuses naming the field and the least (from the toe: the
+// most) that lays the hole clear (the bend's bound, or the other leg's where that is the further), and builds
+// nothing; the set as stored builds.
 struct StoredBendCase {
   const char* name;
   std::optional<std::pair<const char*, double>> moved;  // parameter id, value
@@ -758,30 +815,41 @@ struct StoredBendCase {
 };
 void PrintTo(const StoredBendCase& c, std::ostream* os) { *os << c.name; }
 
-class StoredSlopedBCW2 : public ::testing::TestWithParam<StoredBendCase> {};
+struct StoredSlopedType {
+  const SampleType* type;
+  const Variant* variant;
+  std::vector<std::string> edits;  // what the dialog is given before OK stores the set
+};
 
-TEST_P(StoredSlopedBCW2, UpdateRefusesAHoleInTheBendNamingTheEdgeThatFits) {
-  const StoredBendCase& c = GetParam();
-  const EditCase create{"BCW2_Slope20_Stored", &types::kBCW2, &kSlope20, {}, true, {}};
+class StoredSloped : public ::testing::TestWithParam<std::pair<StoredSlopedType, StoredBendCase>> {};
+
+TEST_P(StoredSloped, UpdateRefusesAHoleInTheBendOrUnderTheFoldNamingTheEdgeThatFits) {
+  const auto& [t, c] = GetParam();
+  const SampleType& type = *t.type;
+  const std::string tag = std::string(type.name) + "_" + c.name;
+  const EditCase create{tag, &type, t.variant, {}, true, {}};
   json scene = sceneFor(create);
-  const PlayedEdit made = playEdits(types::kBCW2, scene, {}, std::string("stored_") + c.name);
+  const PlayedEdit made = playEdits(type, scene, t.edits, "stored_" + tag);
   ASSERT_FALSE(made.after.is_null()) << made.run.out;
   ASSERT_EQ(made.after["connections"].size(), 1u) << made.run.out;
   const json& built = made.after["connections"][0];
-  json stored = {{"type", "Tarnovell#TarnovellBCW2"},
-                 {"name", "TarnovellBCW2"},
+  const std::string typeName = std::string(type.progId).substr(std::string(type.progId).find('.') + 1);
+  json stored = {{"type", "Tarnovell#" + typeName},
+                 {"name", typeName},
                  {"origin", built["origin"]},
-                 {"members", types::kBCW2.members},
+                 {"members", type.members},
                  {"parameters", built["parameters"]}};
   if (c.moved) stored["parameters"][c.moved->first] = c.moved->second;
   scene["connections"] = json::array({stored});
-  const std::filesystem::path dir = tqtest::processDirectory(std::string("tq_stored_bend_") + c.name + "_");
+  std::string members;
+  for (const char* m : type.members) members += std::string(" ") + m;
+  const std::filesystem::path dir = tqtest::processDirectory("tq_stored_bend_" + tag + "_");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "scene.json") << scene.dump(2);
-  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\nconnection 4 members C2 B3 B4\nrun "
-                                    << types::kBCW2.progId << "Update\ndump " << (dir / "after.json").string()
-                                    << "\n";
+  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\nconnection " << type.members.size() + 1 << " members"
+                                    << members << "\nrun " << type.progId << "Update\ndump "
+                                    << (dir / "after.json").string() << "\n";
   const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
   ASSERT_TRUE(run.checked) << run.out << run.err;
   EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings)) << run.out;
@@ -796,16 +864,48 @@ TEST_P(StoredSlopedBCW2, UpdateRefusesAHoleInTheBendNamingTheEdgeThatFits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slope20, StoredSlopedBCW2,
-    ::testing::Values(StoredBendCase{"AsStored", std::nullopt, nullptr},
-                      StoredBendCase{"ColumnRowsInTheBend", std::pair{"110", 25.0},
-                                     "column bolts through the bottom flange cleats, along the column: Edge distance "
-                                     "25 puts a hole (diameter 18) into the cleat's bend: at least 38"},
-                      StoredBendCase{"BeamColumnsInTheBend", std::pair{"82", 30.0},
-                                     "Flange cleat bolts on beam 1, columns: Edge distance 30 puts a hole (diameter "
-                                     "18) into the cleat's bend: at least 38"}),
-    [](const ::testing::TestParamInfo<StoredBendCase>& i) { return std::string(i.param.name); });
+std::vector<std::pair<StoredSlopedType, StoredBendCase>> storedSlopedCases() {
+  const StoredSlopedType bcw2{&types::kBCW2, &kSlope20, {}};
+  const std::vector<std::string> flangeCleats = {"dialog check chkUp 1", "dialog check chkDown 1"};
+  const StoredSlopedType bcw{&types::kBCW, &kSlope30, flangeCleats}, bcf{&types::kBCF, &kSlope30, flangeCleats};
+  const char* const under = " puts a hole (diameter 18) under the cleat's other leg, folded over it: at least ";
+  const auto words = [&](const char* line, const char* least) {
+    return std::string(line) + ": Edge distance 45" + under + least;
+  };
+  static const std::string bcw2Rows = words("column bolts through the bottom flange cleats, along the column", "58"),
+                           bcw2Columns = words("Flange cleat bolts on beam 1, columns", "58"),
+                           beamColumns = words("Flange cleat bolts on the beam, columns", "76"),
+                           columnRows = words("Flange cleat bolts on the column, rows", "76");
+  return {
+      {bcw2, {"AsStored", std::nullopt, nullptr}},
+      {bcw2,
+       {"ColumnRowsInTheBend", std::pair{"110", 25.0},
+        "column bolts through the bottom flange cleats, along the column: Edge distance 25 puts a hole (diameter 18) "
+        "under the cleat's other leg, folded over it: at least 58"}},
+      {bcw2, {"ColumnRowsUnderTheFold", std::pair{"110", 45.0}, bcw2Rows.c_str()}},
+      {bcw2,
+       {"BeamColumnsInTheBend", std::pair{"82", 30.0},
+        "Flange cleat bolts on beam 1, columns: Edge distance 30 puts a hole (diameter 18) into the cleat's bend: at "
+        "least 38"}},
+      {bcw2, {"BeamColumnsUnderTheFold", std::pair{"82", 45.0}, bcw2Columns.c_str()}},
+      {bcw, {"AsStored", std::nullopt, nullptr}},
+      {bcw, {"BeamColumnsUnderTheFold", std::pair{"56", 45.0}, beamColumns.c_str()}},
+      {bcw, {"ColumnRowsUnderTheFold", std::pair{"74", 45.0}, columnRows.c_str()}},
+      {bcw,
+       {"ColumnRowsFromTheToeUnderTheFold", std::pair{"72", 60.0},
+        "Flange cleat bolts on the column, rows: Edge distance 60 puts a hole (diameter 18) under the cleat's other "
+        "leg, folded over it: at most 44"}},
+      {bcf, {"AsStored", std::nullopt, nullptr}},
+      {bcf, {"BeamColumnsUnderTheFold", std::pair{"33", 45.0}, beamColumns.c_str()}},
+      {bcf, {"ColumnRowsUnderTheFold", std::pair{"60", 45.0}, columnRows.c_str()}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, StoredSloped, ::testing::ValuesIn(storedSlopedCases()),
+                         [](const ::testing::TestParamInfo<std::pair<StoredSlopedType, StoredBendCase>>& i) {
+                           return std::string(i.param.first.type->name) + "_" + i.param.first.variant->name + "_" +
+                                  i.param.second.name;
+                         });
 
 // A stored set that holds only the stiffener's width and thickness and the angle's section, the class's own defaults
 // filling the rest (its fit gap 0), or with a fit gap under the rounding of the main flange's outstand (85.7 taken as

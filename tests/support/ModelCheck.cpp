@@ -872,9 +872,11 @@ std::vector<Body> bodiesOf(const hostsim::Host& host) {
 // of its face (the group's hole, never less than its bolt): no other part or member may stand there. The grip is the
 // stretch of the bolt's line through the parts its group lists, taken through the bolt's place (a gap of up to a
 // millimetre between them closed); past each of its ends the line is followed a diameter on, and each other body it
-// enters deeper than kOverlapTolerance is named. Why: a cleat folded to 60 degrees leans its 120 leg over the first
-// 66.9 of its other leg, and a bolt laid there had its head or nut inside that leg while only the volumes of parts
-// were compared.
+// enters deeper than kOverlapTolerance is named, a part the bolt lists as well wherever the line crosses it again
+// outside the piece its hole is cut in. Why: a cleat folded acute leans its other leg over the first part of a leg,
+// and a bolt laid there had its head or nut inside that leg while only the volumes of parts were compared; and while
+// a part the bolt lists was passed over whole, a plate folded to 45 degrees at no radius and bolted 29 from its heel
+// had its nut 8.31 inside its own other leg unseen.
 void checkHeadRoom(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupRecord& g,
                    const std::vector<Body>& bodies, ModelFindings& f) {
   const double standOff = std::max(g.holeDiameter, g.diameter);
@@ -906,19 +908,38 @@ void checkHeadRoom(const hostsim::Host& host, int32_t id, const hostsim::BoltGro
         }
     }
     for (const Body& b : bodies) {
-      if (std::find(g.parts.begin(), g.parts.end(), b.id) != g.parts.end()) continue;
+      // A part the bolt lists has its hole, and is in the grip, in the piece the line crosses nearest the bolt's
+      // place (all its slices); any other piece of it the line crosses stands in the room as another part would (a
+      // folded plate's other leg leaning over the leg bolted).
+      const bool isListed = std::find(g.parts.begin(), g.parts.end(), b.id) != g.parts.end();
+      std::vector<std::pair<double, double>> crossed(b.pieces.size());
+      std::vector<bool> crosses(b.pieces.size(), false);
+      std::size_t holed = b.pieces.size();
+      for (std::size_t i = 0; i < b.pieces.size(); ++i) {
+        crosses[i] = crossing(b.pieces[i], p, axis, 0.0, crossed[i].first, crossed[i].second);
+        if (isListed && crosses[i] && (holed == b.pieces.size() || off(crossed[i]) < off(crossed[holed]))) holed = i;
+      }
       double worst = 0;
-      for (const Piece& piece : b.pieces) {
-        double t0, t1;
-        if (!crossing(piece, p, axis, 0.0, t0, t1)) continue;
+      std::string where;
+      for (std::size_t i = 0; i < b.pieces.size(); ++i) {
+        if (!crosses[i]) continue;
+        if (holed < b.pieces.size() && b.pieces[i].body == b.pieces[holed].body &&
+            b.pieces[i].solid.piece == b.pieces[holed].solid.piece)
+          continue;
+        const auto [t0, t1] = crossed[i];
         // How far into the room of the head (before the grip) or of the nut (after it) the piece reaches.
         const double head = std::min(t1, grip.first) - std::max(t0, grip.first - standOff);
         const double nut = std::min(t1, grip.second + standOff) - std::max(t0, grip.second);
-        worst = std::max({worst, head, nut});
+        if (std::max(head, nut) > worst) {
+          worst = std::max(head, nut);
+          where = isListed ? " (" + b.pieces[i].name + ", the bolt's hole cut in its " + b.pieces[holed].name + ")"
+                           : std::string();
+        }
       }
       if (worst > grace)
         f.headRoom.push_back("bolt group " + std::to_string(id) + ": the bolt at " + text(p) + " has part " +
-                             std::to_string(b.id) + " standing " + number(worst) + " into the room of its head or nut");
+                             std::to_string(b.id) + where + " standing " + number(worst) +
+                             " into the room of its head or nut");
     }
   }
 }
