@@ -150,18 +150,9 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamR
                              text(ctDistColEdgeRW), num(ctHoleDiamW)},
                                          on(ctchkSlotBeamWeb), num(cttxtSlotBeamWeb), num(cttxtRotateBeamWeb));
     const CleatShape shape = CleatShapeOf(text(ctTypFlAng));
-    // A bent plate's legs are flat only past its bend (common::FoldBendsOf): the column bolts of each cleat from its
-    // own heel, the beam's through both cleats from the heel of the one they are laid on.
-    // Where a leg folded acute over a line reaches further than the bends, the fold's check below names it.
-    CleatShape onColumn = shape, onBeam = shape;
-    if (shape.folded) {
-      const common::AcuteFold fold = AcuteFoldOfPair();
-      const common::FoldBends bends = common::FoldBendsOf(fold, num(cttxtRFlAng), shape.height);
-      if (bends.own > common::FoldedLegOverhang(fold.opening, num(cttxtLen2FlAng), shape.height))
-        onColumn.flat = bends.own;
-      if (bends.through > common::FoldedLegOverhang(fold.opening, num(ctLenFlAng), shape.height) + fold.ahead)
-        onBeam.flat = bends.through;
-    }
+    // A bent plate's legs are flat only past its bends.
+    const auto [onColumn, onBeam] =
+        WebCleatLegShapes(shape, AcuteFoldOfPair(), num(cttxtRFlAng), num(ctLenFlAng), num(cttxtLen2FlAng));
     if (columnSides)
       if (auto r = RefusedCleatLeg(column, onColumn, sizes)) return r;
     if (beamSides)

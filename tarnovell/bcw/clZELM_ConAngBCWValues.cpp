@@ -143,18 +143,9 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
                              text(ctDistColEdgeRB), num(ctHoleDiamB)},
                                          on(ctchkSlotBeamWeb), num(cttxtSlotBeamWeb), num(cttxtRotateBeamWeb));
     const CleatShape shape = CleatShapeOf(text(ctTypAng));
-    // A bent plate's legs are flat only past its bend (common::FoldBendsOf): the column bolts of each cleat from its
-    // own heel, the beam's through both cleats from the heel of the one they are laid on.
-    // Where a leg folded acute over a line reaches further than the bends, the fold's check below names it.
+    // A bent plate's legs are flat only past its bends.
     const common::AcuteFold fold = AcuteFoldOfPair(on(ctLeftAng));
-    CleatShape onColumn = shape, onBeam = shape;
-    if (shape.folded) {
-      const common::FoldBends bends = common::FoldBendsOf(fold, num(cttxtRAng), shape.height);
-      if (bends.own > common::FoldedLegOverhang(fold.opening, num(cttxtLen2Ang), shape.height))
-        onColumn.flat = bends.own;
-      if (bends.through > common::FoldedLegOverhang(fold.opening, num(ctLenAng), shape.height) + fold.ahead)
-        onBeam.flat = bends.through;
-    }
+    const auto [onColumn, onBeam] = WebCleatLegShapes(shape, fold, num(cttxtRAng), num(ctLenAng), num(cttxtLen2Ang));
     if (columnLegs)
       if (auto r = RefusedCleatLeg(column, onColumn, sizes)) return r;
     if (beamLegs)

@@ -70,6 +70,17 @@ double LegClearFromHeel(const CleatShape& shape, double otherLeg) {
   return std::max(shape.flat, common::FoldedLegOverhang(shape.opening, otherLeg, shape.height));
 }
 
+std::pair<CleatShape, CleatShape> WebCleatLegShapes(const CleatShape& shape, const common::AcuteFold& fold,
+                                                    double radius, double legOnColumn, double legOnBeam) {
+  CleatShape onColumn = shape, onBeam = shape;
+  if (!shape.folded) return {onColumn, onBeam};
+  const common::FoldBends bends = common::FoldBendsOf(fold, radius, shape.height);
+  if (bends.own > common::FoldedLegOverhang(fold.opening, legOnBeam, shape.height)) onColumn.flat = bends.own;
+  if (bends.through > common::FoldedLegOverhang(fold.opening, legOnColumn, shape.height) + fold.ahead)
+    onBeam.flat = bends.through;
+  return {onColumn, onBeam};
+}
+
 bool CleatRolled(const std::string& section) {
   if (section.empty()) return false;
   try {
