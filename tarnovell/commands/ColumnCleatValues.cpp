@@ -127,7 +127,8 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
                                                  *parser, lines[i].extent, lines[i].hole))
         return refusal;
   const common::LineHole& acrossHole = lines[1].hole;
-  if (!(shape.flat > 0)) return std::nullopt;
+  // A leg left to the section has no line across it to judge.
+  if (!(shape.flat > 0) || count < 2) return std::nullopt;
   // The hole nearest the heel, read from the heel's edge or from the toe's and the spacings (a set whose edges do not
   // add up to the leg is laid from either): each reading names its own edge.
   const std::string& heel = leg.acrossFirstAtHeel ? leg.acrossFirst : leg.acrossSecond;

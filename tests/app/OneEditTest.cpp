@@ -323,7 +323,13 @@ std::vector<EditCase> cases() {
              {&kBCW, v, "dialog choose cboTypAng BFL 8x90", "BentPlateLargerBeamHole", "dialog set txtHoleDiamB 30"},
              {&kBCF, v, "dialog choose cboFlAng BFL 8x90", "BentPlate", "dialog show txtLenFlAng"},
              {&kBCF, v, "dialog choose cboFlAng BFL 8x90", "BentPlateLargerColumnHole", "dialog set txtHoleDiamC 30"},
-             {&kBCF, v, "dialog choose cboFlAng BFL 8x90", "BentPlateLargerBeamHole", "dialog set txtHoleDiamW 30"}}) {
+             {&kBCF, v, "dialog choose cboFlAng BFL 8x90", "BentPlateLargerBeamHole", "dialog set txtHoleDiamW 30"},
+             {&kBBW2, v, "dialog choose cboFirstProfileType BFL 8x90", "BentPlate", "dialog show txtFirstL1"},
+             {&kBBW2, v, "dialog choose cboFirstProfileType BFL 8x90", "BentPlateLargerFirstHole",
+              "dialog set txtHoleDiamFirst 30"},
+             {&kBBW2, v, "dialog choose cboFirstProfileType BFL 8x90", "BentPlateLargerMainHole",
+              "dialog set txtHoleDiamMain 30"}}) {
+      if (b.type == &kBBW2 && v != &kSquare) continue;  // BBW2 on its square triple
       EditCase bent = row(*b.type, *b.variant, b.name, b.section);
       bent.edit.push_back(b.action);
       out.push_back(bent);
