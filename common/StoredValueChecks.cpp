@@ -7,6 +7,7 @@
 #include "common/DrawingUnits.h"
 #include "common/frmErrors.h"
 #include "common/geometry/section_codes.h"
+#include "common/geometry/vector_helpers.h"
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
@@ -85,6 +86,11 @@ bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double fr
   double last = first;
   for (double d : spacing) last += d;
   return first >= from - rounding && last <= to + rounding;
+}
+
+LineHole SlottedLineHole(double hole, double slotLength, double rotationDegrees, bool alongColumns) {
+  const double length = std::max(0.0, slotLength);
+  return LineHole(hole, length, SlotReachInGroup(hole / 2, length, rotationDegrees, alongColumns));
 }
 
 namespace {

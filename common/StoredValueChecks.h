@@ -88,7 +88,15 @@ struct LineHole {
   LineHole(double diameter, double slotLength, double reach)
       : diameter(diameter), slotLength(slotLength), reach(reach) {}
   double diameter = 0, slotLength = 0, reach = 0;
+  // The room the hole takes along the line, as a round hole takes its diameter: what a layout keeps clear of an edge
+  // on either side of the bolt (a slot 20 long drawn along the line takes 38 where its 18 hole takes 18).
+  double width() const { return 2 * reach; }
 };
+// The hole of a bolt group's line as the group cuts it: round (`slotLength` 0 or less), or slotted `slotLength` long,
+// the slot drawn along the group's columns and turned by `rotationDegrees` (common::SlotReachInGroup); judged along the
+// group's columns (`alongColumns`) or along its rows. One reading for a check of a bolt line and for the layout a
+// dialog proposes for it.
+LineHole SlottedLineHole(double hole, double slotLength, double rotationDegrees, bool alongColumns);
 
 // Whether a line of bolts lies on its plate, as RefusedBoltLine judges it (no text made: a check that passes, as
 // nearly every one does, costs no caption).

@@ -379,10 +379,7 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   };
   // Each leg's holes along its rows and along its columns, a slotted hole judged whole: the group's columns run along
   // its direction, which the slot is drawn out along before it turns (common::SlotReachInGroup).
-  const auto slotted = [](double hole, double slot, double rotation, bool alongColumns) {
-    const double length = std::max(0.0, slot);
-    return common::LineHole(hole, length, common::SlotReachInGroup(hole / 2, length, rotation, alongColumns));
-  };
+  const auto slotted = common::SlottedLineHole;
   const common::LineHole rowHole = slotted(layout.hole, layout.slot, layout.slotRotation, false);
   const common::LineHole columnHole = slotted(layout.hole, layout.slot, layout.slotRotation, true);
   const common::LineHole rowHoleM = slotted(layout.holeM, layout.slotM, layout.slotRotationM, false);

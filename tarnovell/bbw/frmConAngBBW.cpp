@@ -72,6 +72,11 @@ void frmConAngBBW::wireEvents() {
   on(chkRight->Click, &frmConAngBBW::chkRight_Click);
   on(chkSlotMainBeam->Click, &frmConAngBBW::chkSlotMainBeam_Click);
   on(chkSlotSecBeam->Click, &frmConAngBBW::chkSlotSecBeam_Click);
+  // A slot reaches further from its bolt than its hole: the columns follow a slot box, a slot's length or its turn as
+  // they follow a hole typed (after the pictures and fields the box switches).
+  for (forms::CheckBox* box : {chkSlotMainBeam, chkSlotSecBeam}) box->Click.subscribe([this] { holeEdited(); });
+  for (forms::TextBox* box : {txtSlotMainBeam, txtRotateMainBeam, txtSlotSecBeam, txtRotateSecBeam})
+    box->AfterUpdate.subscribe([this] { holeEdited(); });
   on(optBolted->Click, &frmConAngBBW::optBolted_Click);
   on(optWeldMain->Click, &frmConAngBBW::optWeldMain_Click);
   on(optWeldSec->Click, &frmConAngBBW::optWeldSec_Click);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "common/StoredValueChecks.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
@@ -75,6 +76,8 @@ class frmConAngBBW : public common::ConnectionDialog<frmConAngBBW> {
   void chkRight_Click();
   void chkSlotMainBeam_Click();
   void chkSlotSecBeam_Click();
+  // A leg's hole as OK judges its lines (common::SlottedLineHole): slotted while the leg's slot box is ticked.
+  common::LineHole legHole(bool mainLeg, bool alongColumns);
   void optBolted_Click();
   void optWeldMain_Click();
   void optWeldSec_Click();

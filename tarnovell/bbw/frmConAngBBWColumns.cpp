@@ -32,7 +32,7 @@ frmConAngBBW::ColumnLeg frmConAngBBW::columnLeg(bool mainLeg) {
   leg.centreLastFirst = !mainLeg;
   // The default group comes from the section's leg width, for a bent plate as well.
   leg.defaultSpan = [width = leg.sectionWidth] { return *width; };
-  leg.hole = [hole = mainLeg ? Conn->ctHoleDiamM : Conn->ctHoleDiam] { return hole->NumericValue(); };
+  leg.hole = [this, mainLeg] { return legHole(mainLeg, true).width(); };
   return leg;
 }
 

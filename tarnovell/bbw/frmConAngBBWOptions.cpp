@@ -4,6 +4,7 @@
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
+#include "platform/com/vb.h"
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
@@ -50,6 +51,15 @@ void frmConAngBBW::chkSlotMainBeam_Click() {
 
 void frmConAngBBW::chkSlotSecBeam_Click() {
   SlottedHolesClicked(*Conn->ctchkSlotSecBeam, *Image3, *imgSlotSecBeam, *txtSlotSecBeam, *txtRotateSecBeam);
+}
+
+common::LineHole frmConAngBBW::legHole(bool mainLeg, bool alongColumns) {
+  forms::CheckBox& slotted = mainLeg ? *chkSlotMainBeam : *chkSlotSecBeam;
+  forms::TextBox& length = mainLeg ? *txtSlotMainBeam : *txtSlotSecBeam;
+  forms::TextBox& rotation = mainLeg ? *txtRotateMainBeam : *txtRotateSecBeam;
+  return common::SlottedLineHole(vb::Val((mainLeg ? txtHoleDiamM : txtHoleDiam)->Text()),
+                                 slotted.isChecked() ? vb::Val(length.Text()) : 0.0, vb::Val(rotation.Text()),
+                                 alongColumns);
 }
 
 void frmConAngBBW::optBolted_Click() {

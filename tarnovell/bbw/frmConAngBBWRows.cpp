@@ -29,7 +29,7 @@ frmConAngBBW::RowLeg frmConAngBBW::rowLeg(bool mainLeg) {
   // A default group spans the cleat's length (for a bent plate as well), held still while it is written.
   leg.heldSpan = Conn->ctLenAng.get();
   leg.defaultSpan = [length = Conn->ctLenAng] { return length->NumericValue(); };
-  leg.hole = [hole = mainLeg ? Conn->ctHoleDiamM : Conn->ctHoleDiam] { return hole->NumericValue(); };
+  leg.hole = [this, mainLeg] { return legHole(mainLeg, false).width(); };
   return leg;
 }
 

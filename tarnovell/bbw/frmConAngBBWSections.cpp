@@ -169,7 +169,7 @@ void frmConAngBBW::holesClearOfBeamEnd() {
       *txtColumns,
       [this, &c, flat] {
         return common::LineAtMemberEnd{c.ctDistColEdgeL->NumericValue(), c.ctDistColEdgeR->NumericValue(),
-                                       std::max(c.ctGap3->NumericValue(), flat), c.ctHoleDiam->NumericValue(),
+                                       std::max(c.ctGap3->NumericValue(), flat), legHole(false, true).width(),
                                        WidAng};
       },
       [this, &c](double nearEdge) {
@@ -182,7 +182,7 @@ void frmConAngBBW::holesClearOfBeamEnd() {
       *txtColumnsM,
       [this, &c, flat] {
         return common::LineAtMemberEnd{c.ctDistColEdgeLM->NumericValue(), c.ctDistColEdgeRM->NumericValue(), flat,
-                                       c.ctHoleDiamM->NumericValue(), WidAng2};
+                                       legHole(true, true).width(), WidAng2};
       },
       [this, &c](double nearEdge) {
         common::writeLength(*c.ctDistColEdgeLM, nearEdge, uniPrec);

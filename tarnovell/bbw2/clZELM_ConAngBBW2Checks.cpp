@@ -310,9 +310,8 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     common::LineHole rows, columns;
   };
   const auto holesOf = [](double hole, double slot, double rotation) {
-    const double length = std::max(0.0, slot);
-    return GroupHoles{common::LineHole(hole, length, common::SlotReachInGroup(hole / 2, length, rotation, false)),
-                      common::LineHole(hole, length, common::SlotReachInGroup(hole / 2, length, rotation, true))};
+    return GroupHoles{common::SlottedLineHole(hole, slot, rotation, false),
+                      common::SlottedLineHole(hole, slot, rotation, true)};
   };
   const GroupHoles mainHoles = holesOf(layout.mainHole, layout.mainSlot, layout.mainSlotRotation);
   // A secondary beam's group goes through its cleats' secondary legs.

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/ProposedFigure.h"
 #include "common/dialog/ConnectionDialog.h"
@@ -186,6 +187,9 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   void boltDiameterChanged(int beam);  // 1 first, 2 second, 3 main
   void gradeChanged(int beam);
   void slotClicked(int beam);
+  // A group's holes across its cleats' legs, as OK judges its columns (common::SlottedLineHole): slotted while the
+  // group's slot box is ticked (beam 1 and 2 the secondaries', 3 the main beam's).
+  common::LineHole columnHole(int beam);
   void chkSlotFirstBeam_Click() { slotClicked(1); }
   void chkSlotSecBeam_Click() { slotClicked(2); }
   void chkSlotMainBeam_Click() { slotClicked(3); }

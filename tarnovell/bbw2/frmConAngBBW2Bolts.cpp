@@ -3,6 +3,7 @@
 #include "common/DrawingUnits.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
 
@@ -49,6 +50,14 @@ void frmConAngBBW2::slotClicked(int beam) {
   auto& c = *Conn;
   const BoltGroup g = BBW2_BOLT_GROUP(beam);
   SlottedHolesClicked(*g.slotted, *g.plain, *g.slottedImage, *g.slotLength, *g.rotation);
+}
+
+common::LineHole frmConAngBBW2::columnHole(int beam) {
+  auto& c = *Conn;
+  const BoltGroup g = BBW2_BOLT_GROUP(beam);
+  const bool slotted = (beam == 1 ? chkSlotFirstBeam : beam == 2 ? chkSlotSecBeam : chkSlotMainBeam)->isChecked();
+  return common::SlottedLineHole(g.hole->NumericValue(), slotted ? vb::Val(g.slotLength->Text()) : 0.0,
+                                 vb::Val(g.rotation->Text()), true);
 }
 
 #undef BBW2_BOLT_GROUP

@@ -312,6 +312,14 @@ void frmConAngBBW2::wireEvents() {
             ->FromControl(true);
       holeEdited(beam);
     });
+    // A slot reaches further from its bolt than its hole: the columns follow a slot box, a slot's length or its turn
+    // as they follow a hole typed (after the pictures and fields the box switches).
+    (beam == 1 ? chkSlotFirstBeam : beam == 2 ? chkSlotSecBeam : chkSlotMainBeam)->Click.subscribe([this, beam] {
+      holeEdited(beam);
+    });
+    for (forms::TextBox* field : {beam == 1 ? txtSlotFirstBeam : beam == 2 ? txtSlotSecBeam : txtSlotMainBeam,
+                                  beam == 1 ? txtRotateFirstBeam : beam == 2 ? txtRotateSecBeam : txtRotateMainBeam})
+      field->AfterUpdate.subscribe([this, beam] { holeEdited(beam); });
   }
 
   for (int beam = 1; beam <= 2; ++beam) {

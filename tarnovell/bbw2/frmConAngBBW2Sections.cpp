@@ -216,13 +216,13 @@ void frmConAngBBW2::holesClearOfSlaveEnd(int beam) {
   const ParamPtr& nearEdge = first ? c.cttxtFirstColRight : c.cttxtSecondColLeft;
   const ParamPtr& farEdge = first ? c.cttxtFirstColLeft : c.cttxtSecondColRight;
   const ParamPtr& gap = first ? c.cttxtFitFirstUpWebToMain : c.cttxtFitSecondUpWebToMain;
-  const ParamPtr& hole = first ? c.cttxtHoleDiamFirst : c.cttxtHoleDiamSecond;
+  const double hole = columnHole(beam).width();
   const double flat = angleFlat(beam);
   if (common::holesClearOfMemberEnd(
           *l.count,
           [&] {
             return common::LineAtMemberEnd{shownValue(nearEdge), shownValue(farEdge), std::max(shownValue(gap), flat),
-                                           hole->NumericValue(), lineLength(l.which)};
+                                           hole, lineLength(l.which)};
           },
           [&](double at) {
             common::writeLength(*nearEdge, at, uniPrec);
@@ -254,6 +254,7 @@ void frmConAngBBW2::mainColumnsOffRoot() {
     }
     if (!(flat > 0)) continue;
     const BoltLine l = line(which);
+    const double hole = columnHole(3).width();
     // The generator lays the left line from its last edge, the right one from its first, at the cleats' heel.
     const ParamPtr& heelEdge = left ? l.second : l.first;
     const ParamPtr& farEdge = left ? l.first : l.second;
@@ -264,7 +265,7 @@ void frmConAngBBW2::mainColumnsOffRoot() {
           const double length = lineLength(which);
           const double band = mainColumnBand(which).value_or(length);
           return common::LineAtMemberEnd{shownValue(heelEdge), shownValue(farEdge) - (length - band), flat,
-                                         c.cttxtHoleDiamMain->NumericValue(), band};
+                                         hole, band};
         },
         [&](double at) {
           common::writeLength(*heelEdge, at, uniPrec);

@@ -111,6 +111,16 @@ void frmConAngBCF::wireEvents() {
     };
     holeControls[which].second->AfterUpdate = [this, which] { holeEdited(which); };
   }
+  // A slot switched or its length or turn typed reaches further from its bolt: the columns follow it as they follow a
+  // hole typed (after the pictures and fields the box switches).
+  const std::pair<const char*, int> slots[] = {{"BeamWeb", 0}, {"BeamFlange", 1}, {"BeamColF", 2}, {"BeamColW", 2}};
+  for (const auto& [slot, which] : slots) {
+    control<forms::CheckBox>((std::string("chkSlot") + slot).c_str()).Click.subscribe([this, which = which] {
+      holeEdited(which);
+    });
+    for (const char* field : {"txtSlot", "txtRotate"})
+      text((std::string(field) + slot).c_str()).AfterUpdate.subscribe([this, which = which] { holeEdited(which); });
+  }
   on(chkLeft->Click, &frmConAngBCF::chkLeft_Click);
   on(chkRight->Click, &frmConAngBCF::chkRight_Click);
   on(chkUp->Click, &frmConAngBCF::chkUp_Click);

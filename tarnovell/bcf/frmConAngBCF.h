@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/ProposedFigure.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
@@ -124,6 +125,9 @@ class frmConAngBCF : public column_cleat::ColumnCleatForm<frmConAngBCF, clZELM_C
   // ---- bolt lines (one engine, eight descriptions) ----
   enum class Line : int { WRows, WCols, FRows, FCols, CFRows, CFCols, CWRows, CWCols };
   common::BoltLine boltLine(Line line);
+  // A line's holes as the check of a stored set judges them (common::SlottedLineHole): slotted while its group's slot
+  // box is ticked.
+  common::LineHole lineHole(Line line);
   double lineExtent(Line line);
   void countChanged(Line line);
   void listChanged(Line line);

@@ -104,23 +104,35 @@ common::BoltLine frmConAngBCF::boltLine(Line line) {
       break;
   }
   l.zeroListIsOneBolt = true;
-  // Each line's holes as the generator cuts them: the web cleats' column bolts the larger of their own hole and the
-  // column set's (WebColumnHole).
-  if (line == Line::CWRows || line == Line::CWCols)
-    l.hole = [&c] {
-      return clZELM_ConAngBCF::WebColumnHole(c.ctHoleDiamWAng->NumericValue(), c.ctHoleDiamFAng->NumericValue());
-    };
-  else {
-    const ParamPtr& hole = line == Line::WRows || line == Line::WCols   ? c.ctHoleDiamW
-                           : line == Line::FRows || line == Line::FCols ? c.ctHoleDiamF
-                                                                        : c.ctHoleDiamFAng;
-    l.hole = [hole] { return hole->NumericValue(); };
-  }
+  l.hole = [this, line] { return lineHole(line).width(); };
   const bool isPlate = web ? c.LeftPlate != 0 : c.UpPlate != 0;
   l.extent = isPlate ? plate : angle;
   // A default group is laid over the angle's span for both kinds; the web cleats' column rows over the plate width.
   l.defaultSpan = line == Line::CWRows && isPlate ? plate : angle;
   return l;
+}
+
+common::LineHole frmConAngBCF::lineHole(Line line) {
+  auto& c = *Conn;
+  // Each line's holes as the generator cuts them: the web cleats' column bolts the larger of their own hole and the
+  // column set's (WebColumnHole).
+  const double hole = line == Line::CWRows || line == Line::CWCols
+                          ? clZELM_ConAngBCF::WebColumnHole(c.ctHoleDiamWAng->NumericValue(),
+                                                            c.ctHoleDiamFAng->NumericValue())
+                      : line == Line::WRows || line == Line::WCols ? c.ctHoleDiamW->NumericValue()
+                      : line == Line::FRows || line == Line::FCols ? c.ctHoleDiamF->NumericValue()
+                                                                   : c.ctHoleDiamFAng->NumericValue();
+  // Slotted as the group's box says, and judged along or across the cleat's leg as the check of a stored set judges
+  // the line: the flange cleats' rows on the column cross their leg, every other group's columns do.
+  const char* slot = line == Line::WRows || line == Line::WCols   ? "BeamWeb"
+                     : line == Line::FRows || line == Line::FCols ? "BeamFlange"
+                     : line == Line::CFRows || line == Line::CFCols ? "BeamColF"
+                                                                    : "BeamColW";
+  const bool acrossLeg = line == Line::WCols || line == Line::FCols || line == Line::CWCols || line == Line::CFRows;
+  const auto named = [slot](const char* kind) { return std::string(kind) + slot; };
+  const bool slotted = control<forms::CheckBox>(named("chkSlot").c_str()).isChecked();
+  return common::SlottedLineHole(hole, slotted ? vb::Val(text(named("txtSlot").c_str()).Text()) : 0.0,
+                                 vb::Val(text(named("txtRotate").c_str()).Text()), acrossLeg);
 }
 
 double frmConAngBCF::lineExtent(Line line) { return boltLine(line).extent(); }

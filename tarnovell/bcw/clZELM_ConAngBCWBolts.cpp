@@ -70,7 +70,11 @@ void clZELM_ConAngBCW::boltingStage() {
     checked(cat)->SelectByName(text(ctcboTypAngU));
     const int16_t code = checked(cat)->SectionTypeCode();
     const bool plate = IsBentPlateCode(code);
-    FlangeL1 = plate ? num(cttxtLen2AngU) : num(cttxtLenAngU);
+    // A bent plate's beam-leg bolts are laid from the free edge of its leg on the column, that leg's length on to the
+    // heel (the fold's first leg runs its second length, the leg on the column). Why: the leg on the beam stood in
+    // its place, harmless on a square fold, but on a beam sloped 30 with legs of 150 and 120 the bolts stood 15
+    // further out on the acute cleat than the dialog laid them, an 18 hole 5 past the leg's free edge.
+    FlangeL1 = num(cttxtLenAngU);
     FlangeL2 = plate ? num(cttxtLenAngU) : num(cttxtLen2AngU);
   }
   auto valid = [&](int32_t id) { return env.IsValidId(id); };

@@ -143,7 +143,8 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
                              text(ctDistColEdgeRB), num(ctHoleDiamB)},
                                          on(ctchkSlotBeamWeb), num(cttxtSlotBeamWeb), num(cttxtRotateBeamWeb));
     const CleatShape shape = CleatShapeOf(text(ctTypAng));
-    // A bent plate's legs are flat only past its bends.
+    // A bent plate's legs are flat only past its bends (a slot 20 long drawn across the beam's leg of a BFL 8x90,
+    // flat from 20, its bolts 30 from the heel, reached 9 into the bend).
     const common::AcuteFold fold = AcuteFoldOfPair(on(ctLeftAng));
     const auto [onColumn, onBeam] = WebCleatLegShapes(shape, fold, num(cttxtRAng), num(ctLenAng), num(cttxtLen2Ang));
     if (columnLegs)

@@ -175,6 +175,22 @@ void frmConAngBCW::wireEvents() {
     };
     holeControls[which].second->AfterUpdate = [this, which] { holeEdited(which); };
   }
+  // A slot switched or its length or turn typed reaches further from its bolt: the columns follow it as they follow a
+  // hole typed (after the pictures and fields the box switches).
+  struct SlotControls {
+    forms::CheckBox* box;
+    forms::TextBox *length, *rotation;
+    int which;  // the hole set, as holeEdited takes it
+  };
+  const SlotControls slotControls[] = {{chkSlotBeamColW, txtSlotBeamColW, txtRotateBeamColW, 0},
+                                       {chkSlotBeamColF, txtSlotBeamColF, txtRotateBeamColF, 0},
+                                       {chkSlotBeamWeb, txtSlotBeamWeb, txtRotateBeamWeb, 1},
+                                       {chkSlotBeamFlange, txtSlotBeamFlange, txtRotateBeamFlange, 2}};
+  for (const SlotControls& s : slotControls) {
+    s.box->Click.subscribe([this, which = s.which] { holeEdited(which); });
+    for (forms::TextBox* field : {s.length, s.rotation})
+      field->AfterUpdate.subscribe([this, which = s.which] { holeEdited(which); });
+  }
 
   // The eight bolt lines: count, list, two edges and the count's spin button each.
   struct LineControls {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "common/dialog/BoltLine.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/column_cleat/ColumnCleatDialog.h"
@@ -132,6 +133,10 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
   // A hole typed, or a bolt chosen that brings its own (0 the column set's, 1 the web cleats' on the beam, 2 the
   // flange cleats' on the beam): the columns proposed across the legs it is cut in follow it (holesClearOfHeels).
   void holeEdited(int which);
+  // The holes of a group whose columns cross a cleat's leg, as the check of a stored set judges that line: slotted
+  // while the group's slot box is ticked (common::SlottedLineHole).
+  enum class HoleSet { BeamWeb, BeamFlange, ColumnWeb, ColumnFlange };
+  common::LineHole acrossLegHole(HoleSet set);
   void txtGap3_AfterUpdate();
   void ApplyModification();
   // The height over which the web cleats are placed, fixed at opening.

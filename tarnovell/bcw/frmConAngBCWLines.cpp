@@ -343,24 +343,26 @@ void frmConAngBCW::flangePositionLink(const ParamPtr& edge, const ParamPtr& posi
 void frmConAngBCW::holesClearOfHeels(bool flange) {
   auto& c = *Conn;
   // A flange cleat folded from plate keeps its holes off the bend of the sharper of its two folds, and from under its
-  // other leg where that fold is acute.
+  // other leg where that fold is acute; a web cleat folded from plate off its bend.
   const CleatShape shape = flange ? FoldedAt(CleatShapeOf(cboTypAngU->Text()), c.FlangeFoldOpening(),
                                              flaggedValue(c.cttxtRAngU))
-                                  : CleatShapeOf(cboTypAng->Text());
+                                  : FoldedAt(CleatShapeOf(cboTypAng->Text()),
+                                             c.AcuteFoldOfPair(chkLeft->isChecked()).opening, flaggedValue(c.cttxtRAng));
   const auto clearOf = [&](bool onBeam) {
     return LegClearFromHeel(shape, flange ? flaggedValue(onBeam ? c.cttxtLenAngU : c.cttxtLen2AngU) : 0.0);
   };
   struct Leg {
     Line line;
     const ParamPtr* gap;  // the beam's end; none on the column
-    const ParamPtr& hole;
+    HoleSet holes;
     bool firstAtHeel;
     common::HeldBackBolts& held;
   };
   const Leg legs[] = {
       {flange ? Line::FCols : Line::BeamCols, flange ? &c.ctGapProf : &c.ctGap3,
-       flange ? c.cttxtHoleDiamF : c.ctHoleDiamB, true, heldBackColumns_[flange ? 1 : 0]},
-      {flange ? Line::URows : Line::ColumnCols, nullptr, c.ctHoleDiam, !flange, heldBackColumnLeg_[flange ? 1 : 0]}};
+       flange ? HoleSet::BeamFlange : HoleSet::BeamWeb, true, heldBackColumns_[flange ? 1 : 0]},
+      {flange ? Line::URows : Line::ColumnCols, nullptr, flange ? HoleSet::ColumnFlange : HoleSet::ColumnWeb, !flange,
+       heldBackColumnLeg_[flange ? 1 : 0]}};
   for (const Leg& leg : legs) {
     const LineSpec l = lineSpec(leg.line);
     const ParamPtr& heel = leg.firstAtHeel ? l.first : l.second;
@@ -370,7 +372,7 @@ void frmConAngBCW::holesClearOfHeels(bool flange) {
         [&] {
           return common::LineAtMemberEnd{flaggedValue(heel), flaggedValue(toe),
                                          std::max(leg.gap ? flaggedValue(*leg.gap) : 0.0, clearOf(leg.gap != nullptr)),
-                                         leg.hole->NumericValue(), l.bound()};
+                                         acrossLegHole(leg.holes).width(), l.bound()};
         },
         [&](double nearEdge) {
           common::writeLength(*heel, nearEdge, uniPrec);
@@ -379,6 +381,22 @@ void frmConAngBCW::holesClearOfHeels(bool flange) {
         },
         common::InchesMeasurement(uniPVEX), *l.marker != 0, leg.held);
   }
+}
+
+common::LineHole frmConAngBCW::acrossLegHole(HoleSet set) {
+  auto& c = *Conn;
+  struct Set {
+    const ParamPtr& hole;
+    forms::CheckBox* slotted;
+    forms::TextBox *length, *rotation;
+  };
+  const Set sets[] = {{c.ctHoleDiamB, chkSlotBeamWeb, txtSlotBeamWeb, txtRotateBeamWeb},
+                      {c.cttxtHoleDiamF, chkSlotBeamFlange, txtSlotBeamFlange, txtRotateBeamFlange},
+                      {c.ctHoleDiam, chkSlotBeamColW, txtSlotBeamColW, txtRotateBeamColW},
+                      {c.ctHoleDiam, chkSlotBeamColF, txtSlotBeamColF, txtRotateBeamColF}};
+  const Set& s = sets[static_cast<int>(set)];
+  return common::SlottedLineHole(s.hole->NumericValue(), s.slotted->isChecked() ? vb::Val(s.length->Text()) : 0.0,
+                                 vb::Val(s.rotation->Text()), true);
 }
 
 void frmConAngBCW::holesClearOfFoldedLegs() {

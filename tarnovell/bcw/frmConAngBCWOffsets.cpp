@@ -221,9 +221,10 @@ void frmConAngBCW::holeEdited(int which) {
   if (!Conn || !eventsOn()) return;
   auto self = enterCall();
   // The column set's hole is cut in both cleats' legs on the column, each other set's in one cleat's leg on the beam.
-  if (which != 2 && !MainIsPlate) holesClearOfHeels();
-  if (which != 1 && !UpIsPlate) holesClearOfHeels(true);
-  // A bent web cleat's holes keep off its bends and from under a leg folded over them.
+  // A cleat folded from plate keeps them off its bend as an angle keeps them off its root.
+  if (which != 2) holesClearOfHeels();
+  if (which != 1) holesClearOfHeels(true);
+  // A bent web cleat's holes keep from under a leg folded over them as well.
   if (which != 2 && MainIsPlate) holesClearOfFoldedLegs();
 }
 

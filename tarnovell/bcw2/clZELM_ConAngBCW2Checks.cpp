@@ -296,8 +296,8 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
     const BeamSide& slotted = symmetric && (&side == &sides[1] || &side == &sides[3]) ? *(&side - 1) : side;
     const double slotLength = on(slotted.slotSwitch) ? vb::Val(text(slotted.slotLength)) : 0.0;
     const double rotation = slotLength > 0 ? vb::Val(text(slotted.slotRotation)) : 0.0;
-    const common::LineHole alongRows{hole, slotLength, common::SlotReachInGroup(hole / 2, slotLength, rotation, false)};
-    const common::LineHole acrossLeg{hole, slotLength, common::SlotReachInGroup(hole / 2, slotLength, rotation, true)};
+    const common::LineHole alongRows = common::SlottedLineHole(hole, slotLength, rotation, false);
+    const common::LineHole acrossLeg = common::SlottedLineHole(hole, slotLength, rotation, true);
     for (int edge : {side.rowEdge1, side.rowEdge2})
       if (auto r = common::RefusedBoltLine(rows, plate, vb::Val(text(edge)), text(side.rows), *parser, from, to,
                                            alongRows))

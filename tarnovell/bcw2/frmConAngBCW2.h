@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/ControlTable.h"
@@ -128,6 +129,12 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // The six slotted-hole switches: 0 Web1, 1 Web2, 2 Flange1, 3 Flange2, 4 ColF, 5 ColW.
   static const char* slotSwitch(int s);
   void slotClicked(int s);
+  // The holes of a line whose group's slot box is `s` (slotClicked's numbering), `hole` wide, as OK judges the line
+  // (common::SlottedLineHole): slotted while the box is ticked, along the group's columns or its rows.
+  common::LineHole slottedHole(int s, double hole, bool alongColumns);
+  // The user changed what a group's holes reach (a slot box, a slot's length or turn): the lines proposed follow it
+  // as they follow a cleat box (cleatBoxFollowed), never over an edge the user typed.
+  void slotReachEdited();
 
   // ---- site connection option and cleat choice ----
   // The bolt sets' option flags and the bolt and weld pages by the option that is on, then the cleat choice.

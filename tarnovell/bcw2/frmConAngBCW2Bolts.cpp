@@ -122,6 +122,22 @@ const char* frmConAngBCW2::slotSwitch(int s) {
   return names[s].c_str();
 }
 
+common::LineHole frmConAngBCW2::slottedHole(int s, double hole, bool alongColumns) {
+  const SlotRow& r = kSlots[s];
+  bool slotted = false;
+  double length = 0, rotation = 0;
+  com::ResumeNext rn;
+  rn([&] { slotted = ctl<forms::CheckBox>(slotSwitch(s)).isChecked(); });
+  rn([&] { length = vb::Val(ctl<forms::TextBox>(std::string("txtSlot") + r.suffix).Text()); });
+  rn([&] { rotation = vb::Val(ctl<forms::TextBox>(std::string("txtRotate") + r.suffix).Text()); });
+  return common::SlottedLineHole(hole, slotted ? length : 0.0, rotation, alongColumns);
+}
+
+void frmConAngBCW2::slotReachEdited() {
+  // The lines follow as they follow a cleat box: off the heels, then the column lines on both beams' cleats.
+  if (Conn) cleatBoxFollowed();
+}
+
 void frmConAngBCW2::slotClicked(int s) {
   com::ResumeNext rn;
   const SlotRow& r = kSlots[s];

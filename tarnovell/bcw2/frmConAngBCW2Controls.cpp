@@ -234,6 +234,11 @@ void frmConAngBCW2::wireEvents() {
                           "txtThWeldBeamUp1", "txtThWeldColSide1", "txtThWeldColUp1"})
     ctl<forms::TextBox>(box).Change = [this, name = std::string(box)] { mirroredValueChanged(name); };
   for (int s = 0; s < 6; ++s) ctl<forms::CheckBox>(slotSwitch(s)).Click = [this, s] { slotClicked(s); };
+  // After the pictures and fields a slot box switches, and beside what the fields' bindings do with an edit.
+  for (int s = 0; s < 6; ++s) ctl<forms::CheckBox>(slotSwitch(s)).Click.subscribe([this] { slotReachEdited(); });
+  for (const char* suffix : {"BeamWeb1", "BeamWeb2", "BeamFlange1", "BeamFlange2", "BeamColF", "BeamColW"})
+    for (const char* field : {"txtSlot", "txtRotate"})
+      ctl<forms::TextBox>(std::string(field) + suffix).Change.subscribe([this] { slotReachEdited(); });
 }
 
 }  // namespace tarnovell

@@ -245,6 +245,14 @@ void frmConAngBCW2::legChanged(int cleat, int changeKind) {
   }
   if (k.twin)
     rn([&] { MirrorNumberIfSymmetric(own, std::string(changeKind == 1 ? "CTtxtL1Angle" : "CTtxtL2Angle") + k.twin); });
+  // A bent flange cleat's leg stands over the other where its fold is acute, the further the longer it is: the lines
+  // across the other leg follow it, the column rows with the level beam's cleats that hold them.
+  if (cleat >= 3 && rn.test([this] { return eventsOn(); }) &&
+      IsBentPlateCode(sectionTypeCode(ctl<forms::ComboBox>(std::string("cmbAngle") + k.suffix).Text()))) {
+    rn([&] { holesClearOfHeels(cleat); });
+    rn([&] { widenFlangeCleatsForColumnRows(); });
+    rn([&] { keepFlangeColumnRowsOnBand(); });
+  }
 }
 
 void frmConAngBCW2::radiusChanged(int cleat) {

@@ -247,6 +247,15 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     const char* radius = nullptr;  // a flange cleat's bend radius: a bent plate's line clears its bend
     const char* otherLeg = nullptr;  // and its leg on the column, which stands over this one where the fold is acute
   };
+  // Each line's slot box (slottedHole's numbering; beam 2's lines take beam 1's while "symmetric" is ticked, as OK
+  // judges them) and whether the line crosses its leg along the group's columns.
+  struct LineSlot {
+    int line, slot;
+    bool alongColumns;
+  };
+  constexpr LineSlot kLineSlots[] = {{0, 0, true}, {4, 2, true}, {2, 1, true},
+                                     {6, 3, true}, {9, 4, false}, {11, 5, true}};
+  const bool symmetric = symmetricTicked();
   // Beam 1's columns are laid from their last edge, beam 2's from their first; the column rows through the flange
   // cleats from their last, the column columns through the web cleats from their first.
   constexpr LegColumns kColumns[] = {
@@ -301,6 +310,10 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     int16_t last = -1;
     rn([&] {
       hole = checked(c.byName(k.hole))->NumericValue();
+      for (const LineSlot& s : kLineSlots)
+        if (s.line == k.line)
+          hole = slottedHole(symmetric && (s.slot == 1 || s.slot == 3) ? s.slot - 1 : s.slot, hole, s.alongColumns)
+                     .width();
       nearValue = nearEdge->NumericValue();
       farValue = farEdge->NumericValue();
       span = common::sumSpacingList(*l.list, last);

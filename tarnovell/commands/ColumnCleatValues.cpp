@@ -112,9 +112,7 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
   // A slotted hole judged whole, along each line as far as its slot runs along it: judged as its round hole, a slot
   // 40 long drawn across a leg passed and was cut across the leg's toe.
   const auto slotted = [&](bool acrossLeg) {
-    const double length = std::max(0.0, leg.slotLength);
-    return common::LineHole(leg.hole, length,
-                            common::SlotReachInGroup(leg.hole / 2, length, leg.slotRotation, acrossLeg));
+    return common::SlottedLineHole(leg.hole, leg.slotLength, leg.slotRotation, acrossLeg);
   };
   const Line lines[] = {
       {leg.alongCaption, "cleat", leg.alongFirst, leg.alongSpacing, leg.alongSecond, along, slotted(false)},

@@ -370,12 +370,20 @@ std::vector<EditCase> cases() {
   const struct {
     const SampleType* type;
     std::vector<std::string> flangeCleats;
-  } folded[] = {{&kBCW, {"dialog check chkUp 1", "dialog check chkDown 1"}},
-                {&kBCF, {"dialog check chkUp 1", "dialog check chkDown 1"}}};
+    const char* legs[2];  // the leg on the column, the leg on the beam
+  } folded[] = {{&kBCW, {"dialog check chkUp 1", "dialog check chkDown 1"}, {"txtLenAngU", "txtLen2AngU"}},
+                {&kBCF, {"dialog check chkUp 1", "dialog check chkDown 1"}, {"txtLenBotAng", "txtLen2BotAng"}}};
   for (const auto& f : folded) {
     EditCase built = row(*f.type, kSlope30, "FoldedFlangeCleats", f.flangeCleats[0]);
     built.edit = f.flangeCleats;
     out.push_back(built);
+    // A leg typed longer leans over more of the other (150: its first 81.93): the line on the other leg follows.
+    for (int i = 0; i < 2; ++i) {
+      EditCase longer = row(*f.type, kSlope30, i == 0 ? "LongerColumnLeg" : "LongerBeamLeg", f.flangeCleats[0]);
+      longer.edit = f.flangeCleats;
+      longer.edit.push_back(std::string("dialog set ") + f.legs[i] + " 150");
+      out.push_back(longer);
+    }
     const bool bcw = f.type == &kBCW;
     const std::pair<const char*, std::string> typed[] = {
         {"dialog set txtColEdgeLF 45",
@@ -392,6 +400,9 @@ std::vector<EditCase> cases() {
       out.push_back(under);
     }
   }
+  // BCW2's sloped beam's flange cleats with one leg longer: the lines on the other leg follow it.
+  out.push_back(row(kBCW2, kSlope30, "LongerFlangeColumnLeg", "dialog set txtL1AngleTop1 150"));
+  out.push_back(row(kBCW2, kSlope30, "LongerFlangeBeamLeg", "dialog set txtL2AngleTop1 150"));
   // BCW2 with the symmetry off: beam 1's flange cleats bent from plate over the L 50x5, whose one column (its root)
   // the plate's split lays two again; the list keeps the plate chosen.
   EditCase flangePlate = row(kBCW2, kSquare, "FlangePlateUnsymmetric", "dialog check chkSymmetry 0");
@@ -570,17 +581,7 @@ std::vector<EditCase> controlCases() {
 }
 
 // The scene: the members the type's dialog picks, its first secondary changed as the row says.
-json sceneFor(const EditCase& c) {
-  const json sample = tqtest::sampleOf(*c.type);
-  json scene = {{"units", sample["units"]}, {"members", json::array()}};
-  if (sample.contains("settings")) scene["settings"] = sample["settings"];
-  const json main = tqtest::memberOf(sample, c.type->members[0]);
-  for (std::size_t i = 0; i < c.type->members.size(); ++i) {
-    const json m = tqtest::memberOf(sample, c.type->members[i]);
-    scene["members"].push_back(i == 1 ? tqtest::changed(m, main, *c.variant) : m);
-  }
-  return scene;
-}
+json sceneFor(const EditCase& c) { return tqtest::pickedMembersScene(*c.type, *c.variant); }
 
 // The dialog played on the row's scene: Create, the actions, OK; the model before and after.
 struct PlayedEdit {

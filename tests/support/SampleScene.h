@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/BuiltConnection.h"
+#include "tests/support/MemberVariants.h"
 #include "tests/support/ModelCheck.h"
 #include "tests/support/SampleRun.h"
 #include "tests/support/SampleTypes.h"
@@ -27,6 +28,20 @@ inline nlohmann::json memberOf(const nlohmann::json& sample, const std::string& 
   for (const nlohmann::json& m : sample["members"])
     if (m.value("id", std::string()) == alias) return m;
   return nullptr;
+}
+
+// A scene of the members a type's dialog picks, from its sample, its first secondary changed as `v` says (against the
+// main member): what a table plays a Create through the dialog on.
+inline nlohmann::json pickedMembersScene(const SampleType& t, const Variant& v) {
+  const nlohmann::json sample = sampleOf(t);
+  nlohmann::json scene = {{"units", sample["units"]}, {"members", nlohmann::json::array()}};
+  if (sample.contains("settings")) scene["settings"] = sample["settings"];
+  const nlohmann::json main = memberOf(sample, t.members[0]);
+  for (std::size_t i = 0; i < t.members.size(); ++i) {
+    const nlohmann::json m = memberOf(sample, t.members[i]);
+    scene["members"].push_back(i == 1 ? changed(m, main, v) : m);
+  }
+  return scene;
 }
 
 // The sample's stored connection the tables regenerate: its first of the type, but for BCW2, whose first has no

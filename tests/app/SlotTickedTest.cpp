@@ -1,0 +1,162 @@
+// Slotted holes as a user asks for them: every Create dialog that offers slots, each on its sample pair (and on the
+// sloped or turned pair the type builds), in a metric drawing and in an inch one; one slot option ticked, or
+// all of them, its slot length typed (drawn along the group's columns, or turned square to them), then OK on the
+// figures the dialog proposes for everything else. The dialog either builds a connection whose every slotted hole lies
+// wholly in its material (tests/support/ModelCheck.h), or, where no layout holds the slot, refuses in words with the
+// dialog still open. A refusal of the dialog's own edges where a sound layout exists is a fault: the edges a slot's
+// reach depends on follow the slot, as they follow a larger hole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/MemberVariants.h"
+#include "tests/support/ModelCheck.h"
+#include "tests/support/SampleRun.h"
+#include "tests/support/SampleScene.h"
+#include "tests/support/SampleTypes.h"
+
+// A namespace of its own: the test files of this target are compiled as one.
+namespace slot_ticked {
+
+using nlohmann::json;
+using tqtest::SampleType;
+using tqtest::Variant;
+namespace types = tqtest::connection_types;
+
+// The pairs the types build besides the sample's: sloped (the column types), turned in plan (BBW).
+constexpr tqtest::Change kSloped = tqtest::Change::Slope;
+const Variant kSquare{"AsSampled", tqtest::Change::None, 0};
+const Variant kSlope20{"Slope20", kSloped, 20}, kSlope30{"Slope30", kSloped, 30};
+const Variant kPlan30{"Plan30", tqtest::Change::Plan, 30};
+
+// A type's slot options, each by the name its three controls end in (chkSlot, txtSlot, txtRotate), and the pairs
+// it is played on.
+struct SlotType {
+  const SampleType* type;
+  std::vector<const char*> slots;
+  std::vector<const Variant*> variants;
+};
+const std::vector<SlotType>& slotTypes() {
+  static const std::vector<SlotType> table = {
+      {&types::kBBW, {"SecBeam", "MainBeam"}, {&kSquare, &kPlan30}},
+      {&types::kBBW2, {"FirstBeam", "SecBeam", "MainBeam"}, {&kSquare}},
+      {&types::kBCW, {"BeamWeb", "BeamFlange", "BeamColF", "BeamColW"}, {&kSquare, &kSlope30}},
+      {&types::kBCF, {"BeamWeb", "BeamFlange", "BeamColF", "BeamColW"}, {&kSquare, &kSlope30}},
+      {&types::kBCW2,
+       {"BeamWeb1", "BeamWeb2", "BeamFlange1", "BeamFlange2", "BeamColF", "BeamColW"},
+       {&kSquare, &kSlope20}},
+  };
+  return table;
+}
+
+struct SlotCase {
+  std::string name;
+  const SampleType* type;
+  const Variant* variant;
+  std::vector<const char*> slots;  // ticked
+  bool inches;
+  double rotation;  // 0: the slot drawn along the group's columns; 90: square to them
+  double length;    // the slot's length typed
+  std::string refusal;  // where no layout holds the slot: the words OK refuses it in; else empty (a refusal is a fault)
+};
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.name; }
+
+// A slot as long as a common slotted hole's: its round ends 20 mm (0.75 in) apart.
+double slotLength(bool inches) { return inches ? 0.75 : 20; }
+
+std::vector<SlotCase> cases() {
+  std::vector<SlotCase> out;
+  for (const SlotType& t : slotTypes())
+    for (const Variant* v : t.variants)
+      for (const bool inches : {false, true})
+        for (const double rotation : {0.0, 90.0}) {
+          const std::string tail = std::string("_") + v->name + (inches ? "_Inches" : "_Millimetres") +
+                                   (rotation == 0 ? "_Along" : "_Across");
+          const double length = slotLength(inches);
+          for (const char* slot : t.slots)
+            out.push_back(
+                {std::string(t.type->name) + "_" + slot + tail, t.type, v, {slot}, inches, rotation, length, {}});
+          out.push_back({std::string(t.type->name) + "_All" + tail, t.type, v, t.slots, inches, rotation, length, {}});
+        }
+  // Beam 1 sloped 20 degrees: the level beam's flange cleats (L 50x5) leave their columns no room for a slot 20 long
+  // across the leg (19 each side of its bolt) past the root and the beam's end; the column rows through the flange
+  // cleats, the slot drawn along the column, find no edge that lays them in both beams' cleats. No layout holds those
+  // slots.
+  const std::pair<const char*, const char*> noLayout[] = {
+      {"BCW2_BeamFlange2_Slope20_Millimetres_Along",
+       "Flange cleat bolts on beam 2, columns: Edge distance 34 puts a slotted hole (diameter 18, 20 long) into the "
+       "angle's root"},
+      {"BCW2_All_Slope20_Millimetres_Along", "Flange cleat bolts on beam 2, columns: Edge distance"},
+      {"BCW2_BeamColF_Slope20_Millimetres_Across",
+       "column bolts through the top flange cleats: laid from beam 1, the holes break 9.26 out of beam 2's top "
+       "flange cleat; no Edge distance along the column"},
+      {"BCW2_All_Slope20_Millimetres_Across", "no Edge distance along the column"},
+      {"BCW2_BeamColF_Slope20_Inches_Across", "no Edge distance along the column"},
+      {"BCW2_All_Slope20_Inches_Across", "no Edge distance along the column"}};
+  for (SlotCase& c : out)
+    for (const auto& [name, words] : noLayout)
+      if (c.name == name) c.refusal = words;
+  // A slot longer than the leg holds: the default L 50x5's leg is flat from 12 beside its root, and a slot 40 long
+  // drawn across it reaches 29 from its bolt each way: no column lies on it. OK refuses in words naming the least
+  // edge the root asks, the dialog open.
+  out.push_back({"BBW_SecBeam_AsSampled_Millimetres_AlongTooLong", &types::kBBW, &kSquare, {"SecBeam"}, false, 0, 40,
+                 "Holes/Bolts secondary beam, columns: Edge distance"});
+  return out;
+}
+
+// The members the type's dialog picks, the first secondary changed as the row says; an inch drawing of the same
+// members (the host scales their metric sections).
+json sceneFor(const SlotCase& c) {
+  const json scene = tqtest::pickedMembersScene(*c.type, *c.variant);
+  return c.inches ? tqtest::inInches(scene) : scene;
+}
+
+std::string number(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+class SlotTicked : public ::testing::TestWithParam<SlotCase> {};
+
+TEST_P(SlotTicked, BuildsEverySlotInItsMaterialOrRefusesWithTheDialogOpen) {
+  const SlotCase& c = GetParam();
+  const SampleType& t = *c.type;
+  const std::filesystem::path dir = tqtest::processDirectory("tq_slot_ticked_" + c.name + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::string actions;
+  for (const char* slot : c.slots)
+    actions += std::string("dialog check chkSlot") + slot + " 1\ndialog set txtSlot" + slot + " " +
+               number(c.length) + "\ndialog set txtRotate" + slot + " " + number(c.rotation) + "\n";
+  actions += std::string("dialog click ") + t.ok + "\n";
+  std::ofstream(dir / "scene.json") << sceneFor(c).dump(2);
+  std::ofstream(dir / "script.txt") << std::string(c.inches ? "set MEASUREMENT 0\n" : "set MEASUREMENT 1\n") +
+                                           "dump " + (dir / "before.json").string() + "\n" +
+                                           tqtest::createThroughDialog(t, actions) + "dump " +
+                                           (dir / "after.json").string() + "\n";
+  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  ASSERT_TRUE(run.checked) << run.out << run.err;
+  const json before = tqtest::readModel(dir / "before.json"), after = tqtest::readModel(dir / "after.json");
+  std::filesystem::remove_all(dir);
+  const tqtest::RowVerdict v = tqtest::judgeRow(run, before, after, false, false);
+  EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << run.out;
+  EXPECT_EQ(v.refused, !c.refusal.empty()) << run.out;
+  if (v.refused) {
+    EXPECT_NE(run.out.find("Incorrect data"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(c.refusal), std::string::npos) << run.out;
+    // The refused OK leaves the dialog open with the user's slot: the run's end unloads it.
+    EXPECT_NE(run.out.find("unloaded: the run ended"), std::string::npos) << run.out;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, SlotTicked, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<SlotCase>& i) { return i.param.name; });
+
+}  // namespace slot_ticked
