@@ -177,7 +177,7 @@ void frmConAngBBW::holesClearOfBeamEnd() {
         c.ctDistColEdgeL->HoldDisplay(false);
         ColEdgeEdited = 0;
       },
-      common::InchesMeasurement(uniPVEX), ColEdgeEdited != 0, heldBackColumns_);
+      common::InchesMeasurement(uniPVEX), ColEdgeEdited != 0 || columnsTyped_[0].typed(), heldBackColumns_);
   common::holesClearOfMemberEnd(
       *txtColumnsM,
       [this, &c, flat] {
@@ -189,7 +189,7 @@ void frmConAngBBW::holesClearOfBeamEnd() {
         c.ctDistColEdgeLM->HoldDisplay(false);
         ColEdgeEditedM = 0;
       },
-      common::InchesMeasurement(uniPVEX), ColEdgeEditedM != 0, heldBackColumnsM_);
+      common::InchesMeasurement(uniPVEX), ColEdgeEditedM != 0 || columnsTyped_[1].typed(), heldBackColumnsM_);
 }
 
 // On a pair turned in plan the cleat on the acute side is folded acute and each leg leans over the other, and on any

@@ -259,6 +259,18 @@ std::vector<EditCase> cases() {
   for (const Variant* v : {&kSquare, &kPlan30})
     out.push_back(row(kFlan, *v, "LargerFlangeBolt", "dialog choose cboBoltDiamF 30"));
   for (const Variant* v : {&kSquare, &kPlan30}) out.push_back(row(kCleBBW, *v, "LargerBolt", m30));
+  // The other dependencies of what the stiffener dialogs propose on the turned pairs: the side, the length, the
+  // section, the angle reversed.
+  for (const Variant* v : {&kPlan30, &kPlanMinus30}) {
+    out.push_back(row(kFlan, *v, "Right", "dialog click optRight"));
+    out.push_back(row(kFlan, *v, "LongerAngle", "dialog set txtLenAng 250"));
+    out.push_back(row(kFlan, *v, "LargerSection", "dialog choose cboTypAng L 100x10"));
+  }
+  for (const Variant* v : {&kPlan30, &kPlanMinus45}) out.push_back(row(kHor, *v, "Right", "dialog click optRight"));
+  for (const Variant* v : {&kPlan30, &kPlan40}) {
+    out.push_back(row(kVert, *v, "Reverse", "dialog check chkReverse 1"));
+    out.push_back(row(kVert, *v, "ShorterAngle", "dialog set txtLenAng 120"));
+  }
   for (const Variant* v : {&kSquare, &kPlan30, &kPlan40}) out.push_back(row(kVert, *v, "LargerBolt", m30));
   for (const Variant* v : {&kPlan30, &kPlan40})
     out.push_back(row(kVert, *v, "LargerBoltM24", "dialog choose cboBoltDiam 24"));

@@ -64,6 +64,7 @@ struct SlotCase {
   double rotation;  // 0: the slot drawn along the group's columns; 90: square to them
   double length;    // the slot's length typed
   std::string refusal;  // where no layout holds the slot: the words OK refuses it in; else empty (a refusal is a fault)
+  std::vector<std::string> before = {};  // the user's edits before the slot's
 };
 void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.name; }
 
@@ -107,6 +108,12 @@ std::vector<SlotCase> cases() {
   // edge the root asks, the dialog open.
   out.push_back({"BBW_SecBeam_AsSampled_Millimetres_AlongTooLong", &types::kBBW, &kSquare, {"SecBeam"}, false, 0, 40,
                  "Holes/Bolts secondary beam, columns: Edge distance"});
+  // An edge the user typed is theirs, even typed as shown: the slot leaves it, and OK names the edge that fits.
+  SlotCase typed{"BBW_SecBeam_AsSampled_Millimetres_EdgeTyped", &types::kBBW, &kSquare, {"SecBeam"}, false, 0, 20,
+                 "Holes/Bolts secondary beam, columns: Edge distance 25 puts a slotted hole (diameter 18, 20 long) into "
+                 "the angle's root, beside its other leg: at least 31"};
+  typed.before = {"dialog set txtColEdgeL 25"};
+  out.push_back(typed);
   return out;
 }
 
@@ -132,6 +139,7 @@ TEST_P(SlotTicked, BuildsEverySlotInItsMaterialOrRefusesWithTheDialogOpen) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::string actions;
+  for (const std::string& edit : c.before) actions += edit + "\n";
   for (const char* slot : c.slots)
     actions += std::string("dialog check chkSlot") + slot + " 1\ndialog set txtSlot" + slot + " " +
                number(c.length) + "\ndialog set txtRotate" + slot + " " + number(c.rotation) + "\n";
