@@ -260,22 +260,8 @@ std::string number(double v) {
 
 std::string text(const Point3& p) { return "(" + number(p[0]) + ", " + number(p[1]) + ", " + number(p[2]) + ")"; }
 
-// How far a hole breaks out of a part's material ("" when it lies wholly in it): its rim (a circle of the hole's
-// radius, drawn out along the slot's direction by the slot's length when slotted) sampled around the bolt's axis on
-// both faces of the piece the bolt passes deepest where it passes the part nearest its position, each rim point within
-// the part's material (its pieces; of a rolled angle, the flat of the leg the hole is cut in) to the touch tolerance.
-// Why: a bolt whose centre passed the part was counted through it while its hole was cut across the end of a beam's
-// web or a cleat's toe.
-// Nearest: a bolt through a sloped beam's top flange, its line drawn on, crosses the bottom flange where the beam's
-// end is cut across it.
-std::string holeBreakout(const std::vector<Piece>& pieces, const HoleMaterial& material,
-                         const hostsim::BoltGroupRecord& g, const Point3& p) {
-  namespace geo = hostsim::geo;
-  const double axisLength = geo::norm(g.axis);
-  // A hole narrower than its bolt (none given, 0) takes out at least the bolt's own diameter.
-  const double diameter = std::max(g.holeDiameter, g.diameter);
-  if (!(axisLength > 0) || !(diameter > 0)) return "";
-  const Point3 axis = geo::scale(g.axis, 1 / axisLength);
+// The piece of a part a bolt's hole is cut in, along the bolt's unit axis from p; null when its line meets none.
+const Piece* holeCutIn(const std::vector<Piece>& pieces, const Point3& axis, const Point3& p) {
   // Where the hole is cut: the middle of the deepest crossing, of those nearest the bolt's position, of a piece the
   // bolt pierces through its thickness (its thinnest side nearer along the bolt than across it).
   const auto pierces = [&](const Piece& piece) {
@@ -314,6 +300,37 @@ std::string holeBreakout(const std::vector<Piece>& pieces, const HoleMaterial& m
       }
     }
   }
+  return cut;
+}
+
+// The way a hole's slot runs across its bolt's unit axis, as the host cuts it (a round hole: any way across).
+Point3 slotAxisOf(const hostsim::BoltGroupRecord& g, const Point3& axis) {
+  namespace geo = hostsim::geo;
+  // The group's direction turned by the slot's rotation; a group whose direction runs along the bolt takes any
+  // direction across it.
+  Point3 dir = g.direction;
+  if (!(geo::norm(geo::sub(dir, geo::scale(axis, geo::dot(dir, axis)))) > 1e-9))
+    dir = geo::cross(axis, std::fabs(axis[0]) < 0.9 ? Point3{1, 0, 0} : Point3{0, 1, 0});
+  return common::SlotDirection(axis, dir, g.slotLength > 0 ? g.slotRotation : 0.0);
+}
+
+// How far a hole breaks out of a part's material ("" when it lies wholly in it): its rim (a circle of the hole's
+// radius, drawn out along the slot's direction by the slot's length when slotted) sampled around the bolt's axis on
+// both faces of the piece the bolt passes deepest where it passes the part nearest its position, each rim point within
+// the part's material (its pieces; of a rolled angle, the flat of the leg the hole is cut in) to the touch tolerance.
+// Why: a bolt whose centre passed the part was counted through it while its hole was cut across the end of a beam's
+// web or a cleat's toe.
+// Nearest: a bolt through a sloped beam's top flange, its line drawn on, crosses the bottom flange where the beam's
+// end is cut across it.
+std::string holeBreakout(const std::vector<Piece>& pieces, const HoleMaterial& material,
+                         const hostsim::BoltGroupRecord& g, const Point3& p) {
+  namespace geo = hostsim::geo;
+  const double axisLength = geo::norm(g.axis);
+  // A hole narrower than its bolt (none given, 0) takes out at least the bolt's own diameter.
+  const double diameter = std::max(g.holeDiameter, g.diameter);
+  if (!(axisLength > 0) || !(diameter > 0)) return "";
+  const Point3 axis = geo::scale(g.axis, 1 / axisLength);
+  const Piece* cut = holeCutIn(pieces, axis, p);
   if (!cut) return "";
   // Of a part whose legs each have a flat, the hole lies on the flat of the leg it is cut in: the other leg's flat
   // is no material for it (the rim of an 18 hole 8 from an L 50x5's heel lies 13 short of its own leg's flat and
@@ -323,12 +340,8 @@ std::string holeBreakout(const std::vector<Piece>& pieces, const HoleMaterial& m
     for (const Piece& piece : material.pieces)
       if (piece.body == cut->body && piece.solid.piece == cut->solid.piece) own.push_back(piece);
   const std::vector<Piece>& within = own.empty() ? material.pieces : own;
-  // Two axes across the bolt: the first along the slot, as the host cuts it (the group's direction turned by the
-  // slot's rotation); a group whose direction runs along the bolt takes any direction across it.
-  Point3 dir = g.direction;
-  if (!(geo::norm(geo::sub(dir, geo::scale(axis, geo::dot(dir, axis)))) > 1e-9))
-    dir = geo::cross(axis, std::fabs(axis[0]) < 0.9 ? Point3{1, 0, 0} : Point3{0, 1, 0});
-  const Point3 su = common::SlotDirection(axis, dir, g.slotLength > 0 ? g.slotRotation : 0.0);
+  // Two axes across the bolt: the first along the slot.
+  const Point3 su = slotAxisOf(g, axis);
   const Point3 sv = geo::cross(axis, su);
   const double radius = diameter / 2, half = std::max(g.slotLength, 0.0) / 2;
   // The rim on both faces of the piece, where the bolt's line enters and leaves it, and halfway. Why: judged halfway
@@ -361,6 +374,29 @@ std::string holeBreakout(const std::vector<Piece>& pieces, const HoleMaterial& m
          ") breaks " + number(worst) + " out";
 }
 
+// A hole as it is cut in one piece of a part: where (its bolt's position), its unit axis, the way its slot runs, its
+// radius and half its slot's length, and the piece (body and slice group) it is cut in.
+struct CutHole {
+  std::string name;
+  Point3 p{}, axis{}, slot{};
+  double radius = 0, half = 0;
+  int32_t body = 0;
+  int piece = 0;
+};
+using HolesByPart = std::map<int32_t, std::vector<CutHole>>;
+
+void addCutHole(const std::vector<Piece>& pieces, const hostsim::BoltGroupRecord& g, const Point3& p,
+                const std::string& name, std::vector<CutHole>& holes) {
+  namespace geo = hostsim::geo;
+  const double axisLength = geo::norm(g.axis), diameter = std::max(g.holeDiameter, g.diameter);
+  if (!(axisLength > 0) || !(diameter > 0)) return;
+  const Point3 axis = geo::scale(g.axis, 1 / axisLength);
+  const Piece* cut = holeCutIn(pieces, axis, p);
+  if (!cut) return;
+  holes.push_back({name, p, axis, slotAxisOf(g, axis), diameter / 2, std::max(g.slotLength, 0.0) / 2, cut->body,
+                   cut->solid.piece});
+}
+
 // Whether a line at p along axis passes through a part (within half a millimetre; a contour plate's outline, not its
 // box, where the line meets the plate's middle).
 bool passesThrough(const std::vector<Piece>& pieces, const Point3& p, const Point3& axis) {
@@ -375,7 +411,8 @@ bool passesThrough(const std::vector<Piece>& pieces, const Point3& p, const Poin
   });
 }
 
-void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupRecord& g, ModelFindings& f) {
+void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupRecord& g, ModelFindings& f,
+                HolesByPart& cutHoles) {
   for (const int32_t part : g.parts) {
     if (!host.model().isLive(part)) {
       f.bolts.push_back("bolt group " + std::to_string(id) + " lists part " + std::to_string(part) + ", gone");
@@ -389,9 +426,10 @@ void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupR
                           std::to_string(part));
         continue;
       }
+      const std::string name = "bolt group " + std::to_string(id) + ": the hole of the bolt at " + text(p);
       if (const std::string out = holeBreakout(pieces, material, g, p); !out.empty())
-        f.holes.push_back("bolt group " + std::to_string(id) + ": the hole of the bolt at " + text(p) + " " + out +
-                          " of part " + std::to_string(part));
+        f.holes.push_back(name + " " + out + " of part " + std::to_string(part));
+      addCutHole(pieces, g, p, name, cutHoles[part]);
     }
   }
 }
@@ -400,7 +438,8 @@ void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupR
 // a bolt's: the line of its axis through the part and its rim in the part's material. Such a hole is given in the
 // part's frame; one of limited depth is judged over the thickness of the piece it is cut in. Why: only bolt groups'
 // holes were judged, and a drilled hole could stand across a wall's edge unseen.
-void checkDrills(const hostsim::Host& host, int32_t part, const hostsim::Object& o, ModelFindings& f) {
+void checkDrills(const hostsim::Host& host, int32_t part, const hostsim::Object& o, ModelFindings& f,
+                 HolesByPart& cutHoles) {
   std::vector<Piece> pieces;
   HoleMaterial material;
   int index = -1;
@@ -424,8 +463,11 @@ void checkDrills(const hostsim::Host& host, int32_t part, const hostsim::Object&
                              std::to_string(index) + ") at " + text(p);
     if (!(hole->diameter > 0)) f.holes.push_back(name + " has no diameter (" + number(hole->diameter) + ")");
     else if (!passesThrough(pieces, p, g.axis)) f.holes.push_back(name + " misses part " + std::to_string(part));
-    else if (const std::string out = holeBreakout(pieces, material, g, p); !out.empty())
-      f.holes.push_back(name + " " + out + " of part " + std::to_string(part));
+    else {
+      if (const std::string out = holeBreakout(pieces, material, g, p); !out.empty())
+        f.holes.push_back(name + " " + out + " of part " + std::to_string(part));
+      addCutHole(pieces, g, p, name, cutHoles[part]);
+    }
   }
 }
 
@@ -482,6 +524,39 @@ double offSegment(const Flat& p, const Flat& a, const Flat& b) {
   const double ex = b[0] - a[0], ey = b[1] - a[1], len2 = ex * ex + ey * ey;
   const double t = len2 > 0 ? std::clamp(((p[0] - a[0]) * ex + (p[1] - a[1]) * ey) / len2, 0.0, 1.0) : 0.0;
   return std::hypot(p[0] - a[0] - t * ex, p[1] - a[1] - t * ey);
+}
+
+// The least distance between the segments a0-a1 and b0-b1 of a plane (0 where they cross).
+double segmentsApart(const Flat& a0, const Flat& a1, const Flat& b0, const Flat& b1) {
+  const double d1 = crossOf(a0, a1, b0), d2 = crossOf(a0, a1, b1);
+  const double d3 = crossOf(b0, b1, a0), d4 = crossOf(b0, b1, a1);
+  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
+  return std::min({offSegment(b0, a0, a1), offSegment(b1, a0, a1), offSegment(a0, b0, b1), offSegment(a1, b0, b1)});
+}
+
+// Two holes cut in one piece of a part share its area: seen along the first's axis (the two run side by side through
+// the piece) the round ends drawn along each slot come nearer than their radii together, by more than the touch
+// tolerance. Why: each hole was judged against its part's edges alone, and two 18 holes 17 apart in one angle leg,
+// the material between them gone, passed unseen.
+void checkSharedHoles(const HolesByPart& holes, ModelFindings& f) {
+  namespace geo = hostsim::geo;
+  for (const auto& [part, list] : holes)
+    for (std::size_t i = 0; i < list.size(); ++i)
+      for (std::size_t j = i + 1; j < list.size(); ++j) {
+        const CutHole &a = list[i], &b = list[j];
+        if (a.body != b.body || a.piece != b.piece) continue;
+        if (std::fabs(geo::dot(a.axis, b.axis)) < std::cos(std::acos(-1.0) / 180)) continue;
+        const Point3 u = geo::scale(a.slot, 1 / geo::norm(a.slot)), v = geo::cross(a.axis, u);
+        const auto end = [&](const CutHole& h, double side) {
+          const Point3 q = geo::add(h.p, geo::scale(h.slot, side * h.half));
+          return Flat{geo::dot(q, u), geo::dot(q, v)};
+        };
+        const double apart = segmentsApart(end(a, -1), end(a, 1), end(b, -1), end(b, 1));
+        const double depth = a.radius + b.radius - apart;
+        if (depth > kContactTolerance)
+          f.sharedHoles.push_back(a.name + " and " + b.name + " share " + number(depth) + " of part " +
+                                  std::to_string(part) + "'s material across them");
+      }
 }
 
 // Where the faces of one part touch a piece of the other, sampled: the samples of one face of a piece (all the
@@ -1078,10 +1153,11 @@ ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
   readUnits(host.model());
   std::vector<std::pair<int32_t, const hostsim::ConnectionRecord*>> connections;
   std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> welded;  // the welds of each pair of parts
+  HolesByPart cutHoles;  // every hole cut in each part, by bolt or drill
   for (const int32_t id : host.model().ids()) {
     const hostsim::Object& o = host.model().get(id);
-    if (o.bolts) checkBolts(host, id, *o.bolts, f);
-    if (o.member || o.plate) checkDrills(host, id, o, f);
+    if (o.bolts) checkBolts(host, id, *o.bolts, f, cutHoles);
+    if (o.member || o.plate) checkDrills(host, id, o, f, cutHoles);
     if (o.weld) checkWeld(host, id, *o.weld, f);
     if (o.weld && o.weld->master != o.weld->slave)
       welded[std::minmax(o.weld->master, o.weld->slave)].push_back(id);
@@ -1089,6 +1165,7 @@ ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
     if (o.connection && !o.builtUp) checkHeld(host, names, id, *o.connection, f);
     if (o.connection && !o.builtUp) connections.emplace_back(id, &*o.connection);
   }
+  checkSharedHoles(cutHoles, f);
   for (const auto& [parts, welds] : welded) checkWeldCoverage(host, parts.first, parts.second, welds, f);
   {
     const std::vector<Body> bodies = bodiesOf(host);
@@ -1134,6 +1211,7 @@ std::string listed(const std::vector<std::string>& lines) {
 std::vector<std::string> unsound(const ModelFindings& f) {
   std::vector<std::string> out;
   if (!f.holes.empty()) out.push_back("holes across an edge of their part:\n" + listed(f.holes));
+  if (!f.sharedHoles.empty()) out.push_back("holes sharing their part's material:\n" + listed(f.sharedHoles));
   for (const auto& [what, lines] : {std::pair{"bolts", &f.bolts}, {"welds", &f.welds},
                                     {"welds short of their contact", &f.contacts}, {"fits", &f.fits},
                                     {"connections on one joint", &f.joints}, {"parts sharing volume", &f.overlaps},

@@ -11,6 +11,8 @@
 //   an angle across the thickness leans over the hole on one face); in a rolled angle each hole on its own leg's
 //   flat, outside the other leg's thickness and the root's radius, and in a folded plate on its own leg beyond the
 //   bend; a hole a library drilled in a part itself, outside any bolt group (a mounting hole), is judged alike;
+// - no two holes cut in one piece of a part (bolts' and drilled, slots drawn out) share its area beyond the touch
+//   tolerance (`sharedHoles`);
 // - every weld lies on both parts it joins (a contour plate within its outline) and has length;
 // - the welds of two parts together cover the larger part of their largest face-to-face contact: a face of a piece of
 //   one against a piece of the other, a piece being all the slices a skewed end cut it into (so their union), a
@@ -58,6 +60,7 @@ struct ModelFindings {
   std::vector<std::string> contacts;  // two welded parts whose welds cover no more than half their largest contact
   std::vector<std::string> held;  // a part or secondary member that no chain of bolts and welds joins to the main one
   std::vector<std::string> holes;  // a hole that breaks out of the material of a part its bolt passes
+  std::vector<std::string> sharedHoles;  // two holes of one part that share its material (bolts' and drilled alike)
   // A part or member standing where a bolt's head or nut stands.
   std::vector<std::string> headRoom;
 };
