@@ -662,6 +662,40 @@ TEST_F(ModelCheck, AFoldedPlatesHoleInTheBendIsFound) {
   }
 }
 
+// Two holes cut in one piece of a part share its material when their rims come nearer than the touch tolerance: two
+// 18 holes 17 apart in the beam's web are found, 18.1 apart they are not; slots 20 long on centres 30 apart along
+// the beam are found (8 shared), turned square to it they are not; and a hole in each flange on one vertical line
+// share no piece.
+TEST_F(ModelCheck, TwoHolesSharingTheirPartsMaterialAreFound) {
+  struct Case {
+    std::string what;
+    std::vector<Point3> at, axes;
+    double slot, rotation;
+    std::string shares;  // how deep the two holes' rims reach into each other; "" apart
+  };
+  const Point3 y{0, 1, 0}, z{0, 0, 1};
+  for (const Case& c : {Case{"17 apart", {{1000, 0, 0}, {1017, 0, 0}}, {y, y}, 0, 0, "1"},
+                        Case{"18.1 apart", {{1000, 0, 0}, {1018.1, 0, 0}}, {y, y}, 0, 0, ""},
+                        Case{"slots along", {{1000, 0, 0}, {1030, 0, 0}}, {y, y}, 20, 0, "8"},
+                        Case{"slots turned", {{1000, 0, 0}, {1030, 0, 0}}, {y, y}, 20, 90, ""},
+                        Case{"one in each flange", {{1000, 40, 145}, {1000, 40, -145}}, {z, z}, 0, 0, ""}}) {
+    SCOPED_TRACE(c.what);
+    const int32_t first = boltThrough(beam, c.at[0], c.axes[0], {1, 0, 0}, c.slot, c.rotation);
+    const int32_t second = boltThrough(beam, c.at[1], c.axes[1], {1, 0, 0}, c.slot, c.rotation);
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
+    if (c.shares.empty()) {
+      EXPECT_TRUE(f.sharedHoles.empty()) << tqtest::listed(f.sharedHoles);
+    } else {
+      ASSERT_EQ(f.sharedHoles.size(), 1u) << tqtest::listed(f.sharedHoles);
+      EXPECT_NE(f.sharedHoles[0].find(" share " + c.shares + " of part " + std::to_string(beam)), std::string::npos)
+          << f.sharedHoles[0];
+    }
+    host.model().erase(first);
+    host.model().erase(second);
+  }
+}
+
 // In an inch drawing the check measures in inches what it measures in millimetres in a metric one. An IPE 300 in
 // inches (web faces at y ±0.1398, inner flange faces at z ±5.4843) with a stiffener 3.5 x 0.3125 standing between its
 // flanges at 30 degrees to the web, one corner on the web's face, its ends 0.005 off the flanges: it touches the web
@@ -920,6 +954,11 @@ TEST_P(ModelConsistency, EveryConnectionHoldsWhatItJoins) {
 TEST_P(ModelConsistency, EveryHoleLiesInItsMaterial) {
   const tqtest::CheckedRun& r = sample();
   EXPECT_TRUE(r.findings.holes.empty()) << tqtest::listed(r.findings.holes);
+}
+
+TEST_P(ModelConsistency, NoTwoHolesShareTheirPartsMaterial) {
+  const tqtest::CheckedRun& r = sample();
+  EXPECT_TRUE(r.findings.sharedHoles.empty()) << tqtest::listed(r.findings.sharedHoles);
 }
 
 TEST_P(ModelConsistency, NoTwoPartsShareVolume) {
