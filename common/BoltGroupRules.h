@@ -185,6 +185,21 @@ inline double FoldBendExtent(double opening, double radius, double thickness) {
   return std::max(0.0, (std::max(radius, 0.0) + std::max(thickness, 0.0)) * std::cos(half) / std::sin(half));
 }
 
+// The bends of the two cleats bent from plate between a main face and a skewed web (`fold`: the acute one folded to
+// its opening, the other to the rest of a half turn; both square on a square pair), of plate `thickness` at the inside
+// radius `radius`: how far from its own heel the sharper fold leaves a leg flat (`own`: a line measured from each
+// cleat's heel), and how far from the measuring heel a line through both cleats' legs stands clear of either bend
+// (`through`: the acute cleat's heel stands `ahead` of it). Why: a plate of 8 folded square at a radius of 12 is flat
+// from 20, where a 30 hole 30 from the heel reached 5 into the bend.
+struct FoldBends {
+  double own = 0, through = 0;
+};
+inline FoldBends FoldBendsOf(const AcuteFold& fold, double radius, double thickness) {
+  const double acute = FoldBendExtent(fold.opening, radius, thickness);
+  const double obtuse = FoldBendExtent(std::numbers::pi - fold.opening, radius, thickness);
+  return {acute, std::max(acute + fold.ahead, obtuse)};
+}
+
 // A lone bolt's distance from the heel as the default layouts lay it: whole millimetres in a metric drawing (as the
 // group of two lays its edges), as worked out in an inch one.
 inline double LoneBoltPosition(double v, bool imperial) { return imperial ? v : vb::Round(v); }

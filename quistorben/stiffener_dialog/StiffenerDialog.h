@@ -29,6 +29,7 @@
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/DialogOpening.h"
+#include "common/dialog/BoundsAllowed.h"
 #include "common/dialog/FieldBounds.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/dialog/FlagOnExit.h"
@@ -453,25 +454,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // Last, the bounds the dialog set on its fields (`fieldBounds`): the host's validation would refuse a value past
   // one with a bare "Incorrect data" and nothing built; refused here, the words name the field and its bound.
   bool boundsAllowed() {
-    C& c = *com::checked(Conn);
-    try {
-      for (const auto& row : C::valueRanges()) {
-        const auto& p = c.*(row.value);
-        if (!p || p->IsValid(-1)) continue;
-        const auto* box = dynamic_cast<const forms::TextBox*>(this->findControl(row.control));
-        const std::string text = box ? box->Text() : p->Text().toString();
-        // The value as the field shows it, as OK would take it.
-        p->FromControl(true);
-        const std::string line = fieldBounds.refused(*p, row.range.caption, p->NumericValue())
-                                     .value_or(std::string(row.range.caption) + ": outside its field's bounds");
-        common::PrintIncorrectData(common::PlacedRefusal(row.place, line, text));
-        return false;
-      }
-    } catch (...) {
-      common::ReportFailure(com::ComError::fromException(std::current_exception()), this->shared_from_this());
-      return false;
-    }
-    return true;
+    return common::BoundsAllowed(*this, *com::checked(Conn), C::valueRanges(), fieldBounds);
   }
   bool holesAllowed() {
     if constexpr (requires { C::holes(); }) {

@@ -129,6 +129,8 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
     double slot = 0, slotRotation = 0, slotM = 0, slotRotationM = 0;
     // The fit gap: the secondary's end stands this far past the heel of its legs, its columns' first hole beyond it.
     double gap = 0;
+    // A bent plate's inside bend radius: its legs are flat only past the bend.
+    double radius = 0;
   };
   BoltLayout StoredBoltLayout() const;
   std::optional<std::string> RefusedCleatOnPair(const BoltLayout& layout, const char* remedy) const;

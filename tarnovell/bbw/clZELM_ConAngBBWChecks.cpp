@@ -328,7 +328,8 @@ clZELM_ConAngBBW::BoltLayout clZELM_ConAngBBW::StoredBoltLayout() const {
                     .slotRotation = cttxtRotateSecBeam ? cttxtRotateSecBeam->NumericValue() : 0.0,
                     .slotM = on(ctchkSlotMainBeam) && cttxtSlotMainBeam ? cttxtSlotMainBeam->NumericValue() : 0.0,
                     .slotRotationM = cttxtRotateMainBeam ? cttxtRotateMainBeam->NumericValue() : 0.0,
-                    .gap = ctGap3 ? ctGap3->NumericValue() : 0.0};
+                    .gap = ctGap3 ? ctGap3->NumericValue() : 0.0,
+                    .radius = cttxtRAng ? cttxtRAng->NumericValue() : 0.0};
 }
 
 std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout& layout) {
@@ -416,17 +417,26 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
     if (auto r = common::RefusedInAngleRoot(std::string(kMain) + ", columns", common::ValOfText(layout.colEdgeM), flat,
                                             columnHoleM))
       return r;
-  // A plate folded acute leans each leg over the other: the columns stand beyond it (the secondary legs' from the
-  // nearer heel).
+  // A bent plate's legs are flat only past its bend (common::FoldBendsOf), and a plate folded acute leans each leg over
+  // the other: the columns stand beyond both (the secondary legs' from the nearer heel), the refusal naming the one
+  // that reaches further.
+  const common::FoldBends bends =
+      thickness > 0 ? common::FoldBendsOf(fold, layout.radius, thickness) : common::FoldBends{};
+  const double overSecondary = common::FoldedLegOverhang(fold.opening, across.main, thickness) + fold.ahead;
+  const double overMain = common::FoldedLegOverhang(fold.opening, across.secondary, thickness);
+  if (layout.secondaryBolted && bends.through > overSecondary)
+    if (auto r = common::RefusedInFoldBend(kSecondaryColumns, common::ValOfText(layout.colEdge), bends.through,
+                                           columnHole))
+      return r;
+  if (layout.mainBolted && bends.own > overMain)
+    if (auto r = common::RefusedInFoldBend(kMainColumns, common::ValOfText(layout.colEdgeM), bends.own, columnHoleM))
+      return r;
   if (layout.secondaryBolted)
-    if (auto r = common::RefusedUnderFoldedLeg(
-            kSecondaryColumns, common::ValOfText(layout.colEdge),
-            common::FoldedLegOverhang(fold.opening, across.main, thickness) + fold.ahead, layout.hole))
+    if (auto r = common::RefusedUnderFoldedLeg(kSecondaryColumns, common::ValOfText(layout.colEdge), overSecondary,
+                                               layout.hole))
       return r;
   if (layout.mainBolted)
-    return common::RefusedUnderFoldedLeg(kMainColumns, common::ValOfText(layout.colEdgeM),
-                                         common::FoldedLegOverhang(fold.opening, across.secondary, thickness),
-                                         layout.holeM);
+    return common::RefusedUnderFoldedLeg(kMainColumns, common::ValOfText(layout.colEdgeM), overMain, layout.holeM);
   return std::nullopt;
 }
 

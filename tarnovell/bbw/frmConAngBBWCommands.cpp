@@ -82,6 +82,7 @@ bool frmConAngBBW::fieldsAllowedOrThrow(bool generating) {
   layout.hole = vb::Val(txtHoleDiam->Text());
   layout.holeM = vb::Val(txtHoleDiamM->Text());
   layout.gap = vb::Val(txtGap->Text());
+  layout.radius = vb::Val(txtRAng->Text());
   if (chkSlotSecBeam->isChecked()) layout.slot = vb::Val(txtSlotSecBeam->Text());
   layout.slotRotation = vb::Val(txtRotateSecBeam->Text());
   if (chkSlotMainBeam->isChecked()) layout.slotM = vb::Val(txtSlotMainBeam->Text());

@@ -192,19 +192,21 @@ void frmConAngBBW::holesClearOfBeamEnd() {
       common::InchesMeasurement(uniPVEX), ColEdgeEditedM != 0 || columnsTyped_[1].typed(), heldBackColumnsM_);
 }
 
-// On a pair turned in plan the cleat on the acute side is folded acute and each leg leans over the other
-// (dialogs::HolesClearOfFoldedLegs): the main leg's columns from its own heel, the secondary legs' through both
-// cleats from the heel of the one laid on.
+// On a pair turned in plan the cleat on the acute side is folded acute and each leg leans over the other, and on any
+// pair a bent plate's legs are flat only past its bend (dialogs::HolesClearOfFoldedLegs): the main leg's columns from
+// its own heel, the secondary legs' through both cleats from the heel of the one laid on.
 void frmConAngBBW::holesClearOfFoldedLegs(double thickness) {
   auto& c = *Conn;
   const common::AcuteFold fold = c.AcuteFoldOfPair();
+  c.cttxtRAng->HoldDisplay(true);
+  const common::FoldBends bends = common::FoldBendsOf(fold, c.cttxtRAng->NumericValue(), thickness);
   forgetUntypedColumnEdges();
   dialogs::HolesClearOfFoldedLegs(
       fold, thickness,
       {{*txtColumnsM, c.ctDistColEdgeLM, c.ctDistColEdgeRM, c.ctHoleDiamM, c.ctLenAng, c.cttxtLen2Ang, 0, 0,
-        ColEdgeEditedM, heldBackFoldedM_},
+        ColEdgeEditedM, heldBackFoldedM_, bends.own},
        {*txtColumns, c.ctDistColEdgeL, c.ctDistColEdgeR, c.ctHoleDiam, c.cttxtLen2Ang, c.ctLenAng, fold.ahead,
-        fold.behind, ColEdgeEdited, heldBackFolded_}},
+        fold.behind, ColEdgeEdited, heldBackFolded_, bends.through}},
       uniPrec, common::InchesMeasurement(uniPVEX));
 }
 
@@ -268,6 +270,8 @@ void frmConAngBBW::txtLen2Ang_Change() {
 void frmConAngBBW::txtRAng_Change() {
   if (SizeCheckBusy != 0) return;
   SizeCheckField = 3;
+  // The bend the columns keep off follows the radius.
+  if (Conn->IsPlate != 0 && eventsOn()) holesClearOfFoldedLegs(CleatShapeOf(cboTypAng->Text()).height);
   if (!eventsOn() || (gFirstSide == 0 && gSecondSide == 0)) return;
   if (vb::IsNumeric(txtRAng->Text()) && vb::Val(txtRAng->Text()) != 0) restartKeyTimer();
 }

@@ -114,6 +114,7 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
     bool bolted = false, weldMain = false, weldSecondary = false;  // the site option (all welded bolts nothing)
     bool legsExchanged = false;
     std::string firstSection, firstL1, firstL2, secondSection, secondL1, secondL2;
+    std::string firstR, secondR;  // a bent plate's inside bend radius: its legs are flat only past the bend
     std::string firstAxisOffset, secondAxisOffset;  // each beam's cleats' middle above the main beam's axis
     BoltLineFields firstCol, firstRow, secondCol, secondRow, mainColL, mainRowL, mainColR, mainRowR;
     double firstHole = 0, secondHole = 0, mainHole = 0;  // the holes' diameters of each beam's groups

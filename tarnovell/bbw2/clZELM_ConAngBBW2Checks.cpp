@@ -3,7 +3,9 @@
 // stored set).
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
 #include "common/StoredValueChecks.h"
 #include "common/geometry/vector_helpers.h"
@@ -162,6 +164,8 @@ clZELM_ConAngBBW2::BoltLayout clZELM_ConAngBBW2::StoredBoltLayout() const {
   l.secondSection = text(ctcboSecondProfileType);
   l.secondL1 = text(cttxtSecondL1);
   l.secondL2 = text(cttxtSecondL2);
+  l.firstR = text(cttxtFirstR);
+  l.secondR = text(cttxtSecondR);
   l.firstAxisOffset = text(cttxtFirstAxisOffset);
   l.secondAxisOffset = text(cttxtSecondAxisOffset);
   l.firstCol = fields(cttxtFirstColLeft, cttxtFirstColMidle, cttxtFirstColRight);
@@ -194,9 +198,12 @@ namespace {
 struct SideCleat {
   bool made = false, plate = false;
   double width = 0, height = 0, l1 = 0, l2 = 0;
-  double flat = 0;  // a rolled angle's legs are flat from this far from the heel on
+  // A rolled angle's legs are flat from this far from the heel on, past the root; a bent plate's past its bend, folded
+  // square at the inside radius it is given (common::FoldBendExtent).
+  double flat = 0;
 };
-SideCleat sideCleatOf(const std::string& section, const std::string& l1, const std::string& l2) {
+SideCleat sideCleatOf(const std::string& section, const std::string& l1, const std::string& l2,
+                      const std::string& radius) {
   SideCleat c;
   const std::optional<CatalogueSection> s = catalogueSection(*checked(gMacroEnv), section);
   if (!s) return c;
@@ -204,7 +211,7 @@ SideCleat sideCleatOf(const std::string& section, const std::string& l1, const s
   c.made = c.plate || s->rolledAngle();
   c.width = s->width;
   c.height = s->height;
-  c.flat = s->flat;
+  c.flat = c.plate ? common::FoldBendExtent(std::numbers::pi / 2, vb::Val(radius), s->height) : s->flat;
   c.l1 = vb::Val(l1);
   c.l2 = vb::Val(l2);
   return c;
@@ -214,8 +221,8 @@ SideCleat sideCleatOf(const std::string& section, const std::string& l1, const s
 
 std::optional<clZELM_ConAngBBW2::MainRowSpan> clZELM_ConAngBBW2::MainRowsSpan(const BoltLayout& layout,
                                                                              bool left) const {
-  const SideCleat first = sideCleatOf(layout.firstSection, layout.firstL1, layout.firstL2);
-  const SideCleat second = sideCleatOf(layout.secondSection, layout.secondL1, layout.secondL2);
+  const SideCleat first = sideCleatOf(layout.firstSection, layout.firstL1, layout.firstL2, layout.firstR);
+  const SideCleat second = sideCleatOf(layout.secondSection, layout.secondL1, layout.secondL2, layout.secondR);
   const bool a = (left ? layout.firstLeft : layout.firstRight) && first.made;
   const bool b = (left ? layout.secondLeft : layout.secondRight) && second.made;
   if (!a && !b) return std::nullopt;
@@ -253,8 +260,8 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
   const bool mainBolted = layout.bolted || layout.weldSecondary;
   if (!secondaryBolted && !mainBolted) return std::nullopt;
 
-  const SideCleat first = sideCleatOf(layout.firstSection, layout.firstL1, layout.firstL2);
-  const SideCleat second = sideCleatOf(layout.secondSection, layout.secondL1, layout.secondL2);
+  const SideCleat first = sideCleatOf(layout.firstSection, layout.firstL1, layout.firstL2, layout.firstR);
+  const SideCleat second = sideCleatOf(layout.secondSection, layout.secondL1, layout.secondL2, layout.secondR);
   const bool FL = layout.firstLeft && first.made, FR = layout.firstRight && first.made;
   const bool SL = layout.secondLeft && second.made, SR = layout.secondRight && second.made;
 
@@ -316,8 +323,9 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     if (auto r = refusedLine(page, "columns", "leg", columnEdge, columns.spacing, c.plate ? c.l1 : legWidth(c, false),
                              hole.columns))
       return r;
-    // A rolled angle's columns stand off its root, beside the leg on the main beam.
-    return common::RefusedInAngleRoot(std::string(page) + ", columns", vb::Val(columnEdge), c.flat, hole.columns);
+    // A rolled angle's columns stand off its root, beside the leg on the main beam; a bent plate's off its bend.
+    return (c.plate ? common::RefusedInFoldBend : common::RefusedInAngleRoot)(std::string(page) + ", columns",
+                                                                              vb::Val(columnEdge), c.flat, hole.columns);
   };
   constexpr const char* kFirstPage = "Holes/Bolts first slave beam";
   constexpr const char* kSecondPage = "Holes/Bolts second slave beam";
@@ -378,8 +386,8 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       const bool throughSecond = along->both && (left ? SL : SR);
       const double shift = throughSecond ? SecondHeelBeyondFirst() : 0.0;
       const double flat = std::max(c.flat, throughSecond && second.flat > 0 ? shift + second.flat : 0.0);
-      if (auto r = common::RefusedInAngleRoot(std::string(kMainPage) + ", " + columnsLine, vb::Val(columnEdge), flat,
-                                              mainHoles.columns))
+      if (auto r = (c.plate ? common::RefusedInFoldBend : common::RefusedInAngleRoot)(
+              std::string(kMainPage) + ", " + columnsLine, vb::Val(columnEdge), flat, mainHoles.columns))
         return r;
       // With both beams' cleats on this side the columns, laid from the first beam's cleat, pass through the second
       // beam's too: a section of its own gives it another leg on the main beam, and its heel stands on the second

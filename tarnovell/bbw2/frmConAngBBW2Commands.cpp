@@ -60,6 +60,8 @@ clZELM_ConAngBBW2::BoltLayout bbw2ShownBoltLayout(const frmConAngBBW2& d) {
   l.secondSection = d.cboSecondProfileType->Text();
   l.secondL1 = d.txtSecondL1->Text();
   l.secondL2 = d.txtSecondL2->Text();
+  l.firstR = d.txtFirstR->Text();
+  l.secondR = d.txtSecondR->Text();
   l.firstAxisOffset = d.txtFirstAxisOffset->Text();
   l.secondAxisOffset = d.txtSecondAxisOffset->Text();
   l.firstCol = fields(d.txtFirstColLeft, d.txtFirstColMidle, d.txtFirstColRight);

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 #include <vector>
 
-#include "common/DrawingUnits.h"
 #include "common/BoltGroupRules.h"
+#include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
 #include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
@@ -192,7 +193,12 @@ void frmConAngBBW2::profileTypeChanged(int beam) {
 }
 
 double frmConAngBBW2::angleFlat(int beam) {
-  if (cleatSection(beam).plate) return 0.0;
+  // A bent plate is flat past its bend, folded square at the radius its field shows.
+  if (const CleatSection s = cleatSection(beam); s.plate) {
+    auto& radius = *(beam == 1 ? Conn->cttxtFirstR : Conn->cttxtSecondR);
+    radius.FromControl(true);
+    return common::FoldBendExtent(std::numbers::pi / 2, radius.NumericValue(), s.scale * s.height);
+  }
   return common::AngleFlatOf(*checked(gMacroEnv), (beam == 1 ? cboFirstProfileType : cboSecondProfileType)->Text());
 }
 
@@ -203,7 +209,7 @@ double frmConAngBBW2::angleFlat(int beam) {
 // angle's leg is flat only past its root, beside the other leg, which holds the hole off the heel as the end does
 // (an L 50x5 is flat from 12: its 18 hole's centre stands 21 or more from the heel).
 void frmConAngBBW2::holesClearOfSlaveEnd(int beam) {
-  if (!eventsOn() || cleatSection(beam).plate) return;
+  if (!eventsOn()) return;
   auto& c = *Conn;
   const bool first = beam == 1;
   const BoltLine l = line(first ? Line::FirstCol : Line::SecondCol);

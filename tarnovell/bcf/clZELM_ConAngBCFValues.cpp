@@ -150,7 +150,13 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamR
                              text(ctDistColEdgeRW), num(ctHoleDiamW)},
                                          on(ctchkSlotBeamWeb), num(cttxtSlotBeamWeb), num(cttxtRotateBeamWeb));
     const CleatShape shape = CleatShapeOf(text(ctTypFlAng));
-    if (auto r = sides(shape, sizes, column, beam)) return r;
+    // A bent plate's legs are flat only past its bends.
+    const auto [onColumn, onBeam] =
+        WebCleatLegShapes(shape, AcuteFoldOfPair(), num(cttxtRFlAng), num(ctLenFlAng), num(cttxtLen2FlAng));
+    if (columnSides)
+      if (auto r = RefusedCleatLeg(column, onColumn, sizes)) return r;
+    if (beamSides)
+      if (auto r = RefusedCleatLeg(beam, onBeam, sizes)) return r;
     if (auto r = RefusedUnderFoldedLegs(read, shape, columnSides, beamSides)) return r;
   }
   if (on(ctUpAng) || on(ctLowAng)) {

@@ -320,14 +320,17 @@ namespace tarnovell {
 void frmConAngBCF::holesClearOfFoldedLegs(double thickness) {
   auto& c = *Conn;
   const common::AcuteFold fold = c.AcuteFoldOfPair();
+  // Either line stands past the bends as well (common::FoldBendsOf).
+  c.cttxtRFlAng->ControlEdited(true);
+  const common::FoldBends bends = common::FoldBendsOf(fold, c.cttxtRFlAng->NumericValue(), thickness);
   const common::BoltLine column = boltLine(Line::CWCols), beam = boltLine(Line::WCols);
   int16_t none = 0;
   column_cleat::HolesClearOfFoldedLegs(
       fold, thickness,
       {{*column.count, column.first, column.last, c.ctHoleDiamFAng, c.ctLenFlAng, c.cttxtLen2FlAng, 0, 0,
-        column.edited ? *column.edited : none, heldBackFolded_[0], usersLine(Line::CWCols)},
+        column.edited ? *column.edited : none, heldBackFolded_[0], bends.own, usersLine(Line::CWCols)},
        {*beam.count, beam.first, beam.last, c.ctHoleDiamW, c.cttxtLen2FlAng, c.ctLenFlAng, fold.ahead, fold.behind,
-        beam.edited ? *beam.edited : none, heldBackFolded_[1], usersLine(Line::WCols)}},
+        beam.edited ? *beam.edited : none, heldBackFolded_[1], bends.through, usersLine(Line::WCols)}},
       uniPrec, common::InchesMeasurement(uniPVEX));
 }
 

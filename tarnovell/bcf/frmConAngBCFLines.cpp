@@ -384,6 +384,8 @@ void frmConAngBCF::holeEdited(int which) {
   // The column set's hole is cut in both cleats' legs on the column, each other set's in one cleat's leg on the beam.
   if (which != 1) holesClearOfHeels(false);
   if (which != 0) holesClearOfHeels(true);
+  // A bent web cleat's holes keep off its bends and from under a leg folded over them.
+  if (which != 1 && Conn->LeftPlate != 0) holesClearOfFoldedLegs(CleatShapeOf(cboFlAng->Text()).height);
 }
 
 // ---- the fields measured from the beam's edges ----

@@ -296,7 +296,9 @@ void frmTarnovellBCPin::UserForm_Activate() {
   chkSpacer_Click();
   chkSupport_Click();
   RecountEdgePair(*cboAngleSec, Conn->cttxtColLeft, Conn->cttxtColRight, 3, true);
+  const bool opening = bActivated == 0 && Conn->ConnectId == 0;
   settleRowsAtOpening();
+  if (opening && gEditExisting == 0) rowsProposal_.proposing(*txtRowMidle);
   // The support fields stay available whatever the classification found; the parameters decide the support of a
   // rolled column.
   if (oAccessor) oAccessor->LiftSupportVeto();
@@ -348,6 +350,7 @@ void frmTarnovellBCPin::openDialog(bool imperial, const std::shared_ptr<clTarnov
   StructSrv = Conn->struct_;
   oAccessor = accessor;
   boltLineTyped_.setTyped(gEditExisting != 0);  // a stored connection's line is the user's
+  fieldBounds.clear();
   TS = checked(gMacroEnv)->TemplateService();
   host::BoltDefinitionList bolts{Conn->EndPlateBolt};
   forms::ComboBox* templateCombo = Tmpl_cbo;

@@ -15,6 +15,7 @@
 
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/FieldRanges.h"
+#include "common/dialog/FieldBounds.h"
 #include "common/dialog/ProposedFigure.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
@@ -50,6 +51,12 @@ class frmTarnovellBCPin : public common::ConnectionDialog<frmTarnovellBCPin> {
   // The bolt line across the leg is the dialog's proposal until its edges are typed (common::TypedFields), or come
   // from a stored connection or Match properties: only a proposal moves off the angle's root by itself.
   common::TypedFields boltLineTyped_;
+  // The bounds the dialog sets on its fields (the end plate's gap below the support plate's thickness): Apply and OK
+  // ask them first, naming the field and its bound (common::BoundsAllowed).
+  common::FieldBounds fieldBounds;
+  // A new connection's row spacing, proposed from the angle's length (a quarter of it): it follows the length until
+  // the user types the rows (common::ProposedFigure).
+  common::ProposedFigure rowsProposal_;
 
   // ---- opening ----
   void initForm(const std::shared_ptr<clTarnovellBCPin_Accessor>& accessor);

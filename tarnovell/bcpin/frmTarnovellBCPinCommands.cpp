@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/dialog/BoundsAllowed.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
@@ -40,7 +41,11 @@ bool pinFieldsAllowedOrThrow(frmTarnovellBCPin& dialog, bool generating) {
   if (!bolt) return true;
   if (!common::HolesAllowed(dialog, {{"txtHoleDiam", bolt->NumericValue()}}, frmTarnovellBCPin::fieldRanges()))
     return false;
-  if (!generating) return true;
+  // Last, the bounds the dialog set on its fields: the host's validation would refuse a value past one without a word.
+  const auto boundsAllowed = [&] {
+    return common::BoundsAllowed(dialog, *dialog.Conn, pinValueRanges(), dialog.fieldBounds);
+  };
+  if (!generating) return boundsAllowed();
   // Bolts that would lie off the angles or the end plate.
   const clZELM_TarnovellBCPin::BoltLayout shown{dialog.cboAngleSec->Text(),        dialog.txtAngleLenght->Text(),
                                                 dialog.txtRowUp->Text(),            dialog.txtRowMidle->Text(),
@@ -53,7 +58,7 @@ bool pinFieldsAllowedOrThrow(frmTarnovellBCPin& dialog, bool generating) {
     common::PrintIncorrectData(*refusal);
     return false;
   }
-  return true;
+  return boundsAllowed();
 }
 
 // A bolt diameter the host cannot give is reported, and nothing is built.

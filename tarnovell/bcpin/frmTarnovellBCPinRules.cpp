@@ -153,6 +153,12 @@ void frmTarnovellBCPin::txtRowDown_Change() { rowEdgeChanged(Conn->cttxtRowDown,
 void frmTarnovellBCPin::txtAngleLenght_Change() {
   if (!eventsOn()) return;
   Conn->cttxtAngleLenght->Edited(true);
+  // The spacing proposed for the old length would lay the rows across the angle's ends on a shorter one (a 100 angle
+  // kept a 330 one's 83, its 18 holes 0.5 across the ends): it follows the length, as the rows' edges do.
+  rowsProposal_.follow(*txtRowMidle, [this] {
+    EventsOffForRule off(*this);
+    pinWrite(Conn->cttxtRowMidle, vb::Round(Conn->cttxtAngleLenght->NumericValue() / 4, uniPrec), uniPrec);
+  });
   txtRowMidle_Change();
 }
 
@@ -323,7 +329,7 @@ void frmTarnovellBCPin::txtEndPlateWidth_Change() {
 void frmTarnovellBCPin::RecountEndPlateWidth() {
   const bool valid = Conn->cttxtColLeft->IsValid(-1) && Conn->cttxtColRight->IsValid(-1);
   const double w = pinRead(Conn->cttxtEndPlateWidth);
-  Conn->cttxtEndPlateWidth->LowerBound(Variant(w), valid ? -1 : 0, -1);
+  fieldBounds.lower(*Conn->cttxtEndPlateWidth, w, valid);
   Conn->cttxtEndPlateWidth->Refresh();
 }
 
@@ -334,7 +340,7 @@ void frmTarnovellBCPin::cboSpacerTick_Change() {
   const ParamPtr& gap = Conn->cttxtEndPlateGap;
   if (chkSpacer->Value().toBool()) {
     const double t = pinRead(Conn->ctcboSpacerTick);
-    gap->LowerBound(Variant(t), -1, -1);
+    fieldBounds.lower(*gap, t, true);
     if (bActivated != 0) {
       gap->SetNumericValue(Variant(vb::Round(t + 0.0049, 2)), -1);
       gap->Edited(false);
@@ -343,7 +349,7 @@ void frmTarnovellBCPin::cboSpacerTick_Change() {
     }
   } else {
     Conn->ctcboSpacerTick->Edited(true);
-    gap->LowerBound(Variant(int16_t{0}), -1, -1);
+    fieldBounds.lower(*gap, 0, true);
     gap->Edited(true);
   }
   gap->Refresh();
@@ -352,7 +358,7 @@ void frmTarnovellBCPin::cboSpacerTick_Change() {
 void frmTarnovellBCPin::cboSupportTick_Change() {
   if (!eventsOn()) return;
   const double t = pinRead(Conn->ctcboSupportTick);
-  Conn->cttxtEndPlateGap->UpperBound(Variant(t), 0, -1);
+  fieldBounds.upper(*Conn->cttxtEndPlateGap, t, false);
   Conn->cttxtEndPlateGap->Edited(true);
   Conn->cttxtEndPlateGap->Refresh();
 }
@@ -382,8 +388,8 @@ void frmTarnovellBCPin::chkSupport_Click() {
     Conn->cttxtSupportHeight->Refresh();
     cboSupportTick_Change();
   } else {
-    Conn->cttxtEndPlateGap->ClearUpperBound();
-    Conn->cttxtEndPlateGap->LowerBound(Variant(int16_t{0}), -1, -1);
+    fieldBounds.clearUpper(*Conn->cttxtEndPlateGap);
+    fieldBounds.lower(*Conn->cttxtEndPlateGap, 0, true);
     Conn->cttxtEndPlateGap->Refresh();
   }
 }

@@ -143,7 +143,14 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
                              text(ctDistColEdgeRB), num(ctHoleDiamB)},
                                          on(ctchkSlotBeamWeb), num(cttxtSlotBeamWeb), num(cttxtRotateBeamWeb));
     const CleatShape shape = CleatShapeOf(text(ctTypAng));
-    if (auto r = legs(shape, sizes, column, beam)) return r;
+    // A bent plate's legs are flat only past its bends (a slot 20 long drawn across the beam's leg of a BFL 8x90,
+    // flat from 20, its bolts 30 from the heel, reached 9 into the bend).
+    const common::AcuteFold fold = AcuteFoldOfPair(on(ctLeftAng));
+    const auto [onColumn, onBeam] = WebCleatLegShapes(shape, fold, num(cttxtRAng), num(ctLenAng), num(cttxtLen2Ang));
+    if (columnLegs)
+      if (auto r = RefusedCleatLeg(column, onColumn, sizes)) return r;
+    if (beamLegs)
+      if (auto r = RefusedCleatLeg(beam, onBeam, sizes)) return r;
     if (shape.folded) {
       // On a pair turned in plan the cleat on the acute side leans each leg over the other; the column bolts stand
       // from its toe, the beam's from the heel of the cleat they are laid on.
@@ -151,13 +158,9 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
                                      num(ctHoleDiam)};
       const FoldedWebLine beamLine{beam.acrossCaption.c_str(), num(ctDistColEdgeLB), text(ctDistColMB),
                                    num(ctHoleDiamB)};
-      if (auto r = RefusedUnderFoldedWebLegs(AcuteFoldOfPair(on(ctLeftAng)),
+      if (auto r = RefusedUnderFoldedWebLegs(fold,
                                              {num(ctLenAng), num(cttxtLen2Ang), shape.height},
                                              columnLegs ? &columnLine : nullptr, beamLegs ? &beamLine : nullptr))
-        return r;
-      // Clear of the other leg, the holes keep off the bend as well: a slot 20 long drawn across the beam's leg of a
-      // BFL 8x90 (flat from 20), its bolts 30 from the heel, reached 9 into the bend.
-      if (auto r = legs(FoldedAt(shape, AcuteFoldOfPair(on(ctLeftAng)).opening, num(cttxtRAng)), sizes, column, beam))
         return r;
     }
   }

@@ -412,13 +412,15 @@ void frmConAngBCW::holesClearOfFoldedLegs() {
   const double thickness = shape.height;
   const common::AcuteFold fold = c.AcuteFoldOfPair(chkLeft->isChecked());
   // The column bolts of each cleat from its own heel; the beam's through both from the heel of the cleat laid on.
+  // Either stands past the bends as well (common::FoldBendsOf).
+  const common::FoldBends bends = common::FoldBendsOf(fold, flaggedValue(c.cttxtRAng), thickness);
   const LineSpec column = lineSpec(Line::ColumnCols), beam = lineSpec(Line::BeamCols);
   column_cleat::HolesClearOfFoldedLegs(
       fold, thickness,
       {{*column.count, column.first, column.second, c.ctHoleDiam, c.ctLenAng, c.cttxtLen2Ang, 0, 0, *column.marker,
-        heldBackFolded_[0], usersLine(Line::ColumnCols)},
+        heldBackFolded_[0], bends.own, usersLine(Line::ColumnCols)},
        {*beam.count, beam.first, beam.second, c.ctHoleDiamB, c.cttxtLen2Ang, c.ctLenAng, fold.ahead, fold.behind,
-        *beam.marker, heldBackFolded_[1], usersLine(Line::BeamCols)}},
+        *beam.marker, heldBackFolded_[1], bends.through, usersLine(Line::BeamCols)}},
       uniPrec, common::InchesMeasurement(uniPVEX));
 }
 

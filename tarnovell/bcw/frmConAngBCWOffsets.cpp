@@ -224,6 +224,8 @@ void frmConAngBCW::holeEdited(int which) {
   // A cleat folded from plate keeps them off its bend as an angle keeps them off its root.
   if (which != 2) holesClearOfHeels();
   if (which != 1) holesClearOfHeels(true);
+  // A bent web cleat's holes keep from under a leg folded over them as well.
+  if (which != 2 && MainIsPlate) holesClearOfFoldedLegs();
 }
 
 void frmConAngBCW::txtGap3_AfterUpdate() {

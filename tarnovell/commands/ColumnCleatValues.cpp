@@ -70,6 +70,17 @@ double LegClearFromHeel(const CleatShape& shape, double otherLeg) {
   return std::max(shape.flat, common::FoldedLegOverhang(shape.opening, otherLeg, shape.height));
 }
 
+std::pair<CleatShape, CleatShape> WebCleatLegShapes(const CleatShape& shape, const common::AcuteFold& fold,
+                                                    double radius, double legOnColumn, double legOnBeam) {
+  CleatShape onColumn = shape, onBeam = shape;
+  if (!shape.folded) return {onColumn, onBeam};
+  const common::FoldBends bends = common::FoldBendsOf(fold, radius, shape.height);
+  if (bends.own > common::FoldedLegOverhang(fold.opening, legOnBeam, shape.height)) onColumn.flat = bends.own;
+  if (bends.through > common::FoldedLegOverhang(fold.opening, legOnColumn, shape.height) + fold.ahead)
+    onBeam.flat = bends.through;
+  return {onColumn, onBeam};
+}
+
 bool CleatRolled(const std::string& section) {
   if (section.empty()) return false;
   try {
@@ -114,6 +125,7 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
                                                  *parser, lines[i].extent, lines[i].hole))
         return refusal;
   const common::LineHole& acrossHole = lines[1].hole;
+  // A leg left to the section has no line across it to judge.
   if (!(shape.flat > 0) || count < 2) return std::nullopt;
   // The hole nearest the heel, read from the heel's edge or from the toe's and the spacings (a set whose edges do not
   // add up to the leg is laid from either): each reading names its own edge.

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/BoltGroupRules.h"
@@ -141,6 +142,13 @@ CleatShape FoldedAt(CleatShape shape, double opening, double radius);
 // flange cleat folded to 60 degrees over a beam sloped 30 is flat from 34.64 off its heel, but its other 120 leg
 // stands over the first 66.93, where a typed edge of 45 laid the bolts.
 double LegClearFromHeel(const CleatShape& shape, double otherLeg);
+// A web cleat's shape as each of its legs' columns is judged on it, on the column's leg and on the beam's: a bent
+// plate flat only past its bends (common::FoldBendsOf, the column's columns from each cleat's own heel, the beam's
+// through both), where those reach further than the other leg folded acute over the line (the fold's own check,
+// RefusedUnderFoldedWebLegs, names that); any other shape as it is. Why: 8 plate folded square at a radius of 12 is
+// flat from 20, where a 30 hole 30 from the heel reached 5 into the bend.
+std::pair<CleatShape, CleatShape> WebCleatLegShapes(const CleatShape& shape, const common::AcuteFold& fold,
+                                                    double radius, double legOnColumn, double legOnBeam);
 // Whether the generator lays a cleat of the section as a rolled angle: a section the catalogue knows that is not a
 // bent plate (the cleat kind the generators take from the section).
 bool CleatRolled(const std::string& section);

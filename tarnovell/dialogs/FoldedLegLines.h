@@ -2,6 +2,7 @@
 // The bolt lines on the legs of a cleat bent from plate and folded acute, as the dialogs propose them: the fold rule
 // every Tarnovell dialog that lays such a cleat on a member turned in plan reads (BBW's cleats, BCW's and BCF's web
 // cleats).
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -23,14 +24,17 @@ struct FoldedLegLine {
   double ahead = 0, behind = 0;
   int16_t& edited;
   common::HeldBackBolts& held;
+  // How far from the line's heel the cleats' bends reach (common::FoldBendsOf): the leg is flat only past them.
+  double bend = 0;
   bool typed = false;
 };
 
 // On a member turned in plan the cleat on the acute side is folded acute (`fold`) and each leg, of plate `thickness`
 // thick, leans over the other: the columns a new plate proposes, a quarter of the leg from the heel, stood under it
 // (45 degrees, 120 legs: the other leg over the first 90.5, the columns at 30 and 90). Each line gets a column fewer
-// while its nearest hole is under the other leg, and the one left where its hole stays clear, as a line clears a
-// member's end (common::holesClearOfMemberEnd, the overhang its gap); a line with an edge typed stays for Apply and OK.
+// while its nearest hole is under the other leg or in a bend, and the one left where its hole stays clear, as a line
+// clears a member's end (common::holesClearOfMemberEnd, the overhang or the bend its gap); a line with an edge typed
+// stays for Apply and OK.
 inline void HolesClearOfFoldedLegs(const common::AcuteFold& fold, double thickness,
                                    std::initializer_list<FoldedLegLine> lines, int16_t precision, bool imperial) {
   const auto value = [](const std::shared_ptr<host::ZeLMParamValue>& p) {
@@ -38,7 +42,8 @@ inline void HolesClearOfFoldedLegs(const common::AcuteFold& fold, double thickne
     return p->NumericValue();
   };
   for (const FoldedLegLine& l : lines) {
-    const double overhang = common::FoldedLegOverhang(fold.opening, value(l.other), thickness) + l.ahead;
+    const double overhang =
+        std::max(common::FoldedLegOverhang(fold.opening, value(l.other), thickness) + l.ahead, l.bend);
     if (!(overhang > 0)) continue;
     common::holesClearOfMemberEnd(
         l.count,

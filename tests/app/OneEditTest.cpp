@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -38,6 +39,7 @@ const Variant kSlope31{"Slope31", Change::Slope, 31};
 const Variant kSlope32{"Slope32", Change::Slope, 32};
 const Variant kSlope33{"Slope33", Change::Slope, 33};
 const Variant kSlope34{"Slope34", Change::Slope, 34};
+const Variant kPlan5{"Plan5", Change::Plan, 5};
 const Variant kPlan30{"Plan30", Change::Plan, 30};
 const Variant kPlanMinus30{"PlanMinus30", Change::Plan, -30};
 const Variant kPlan40{"Plan40", Change::Plan, 40};
@@ -148,6 +150,11 @@ std::vector<EditCase> cases() {
                  "lays them in every cleat: beam 1's bottom flange cleat wants at least 78, beam 2's top flange cleat "
                  "allows at most 13"),
       row(kBCPin, kSquare, "Length", "dialog set txtAngleLenght 200"),
+      // The row spacing proposed from the angle's length follows a shorter one: a 100 angle kept a 330 one's 83.
+      row(kBCPin, kSquare, "ShorterAngle", "dialog set txtAngleLenght 100"),
+      // The end plate's gap stays below the support plate's thickness (20): the dialog names it, and stays open.
+      refusedRow(kBCPin, kSquare, "EndPlateGapOfTheSupport", "dialog set txtEndPlateGap 20",
+                 "Geometry, Gap: below 20 (value \"20\")"),
       // A longer leg keeps the bolt line at its edge from the heel, on the end plate, as far out as its hole clears
       // the leg's root: 25 from the heel on the L 90x9 (flat from 20) becomes 29, on the L 120x12 (25) 34.
       row(kBCPin, kSquare, "Section", "dialog choose cboAngleSec L 90x9"),
@@ -315,11 +322,42 @@ std::vector<EditCase> cases() {
       {&kBCF, &kPlanMinus30, "dialog choose cboFlAng BFL 8x90", "BentPlateShorterBeamLeg",
        "dialog set txtLen2FlAng 100"},
   };
+  // A bent plate's legs are flat only past its bend: 20 from the heel for 8 plate folded square at a radius of 12,
+  // further folded acute on a pair turned a little (23.8 at 10 degrees). A larger hole, or the section chosen on such
+  // a pair, takes the columns past it, where the defaults' 30 from the heel cut a 30 hole 5 into it.
+  for (const Variant* v : {&kSquare, &kPlan5}) {
+    for (const BentLegs& b : std::initializer_list<BentLegs>{
+             {&kBBW, v, "dialog choose cboTypAng BFL 8x90", "BentPlate", "dialog show txtColEdgeL"},
+             {&kBBW, v, "dialog choose cboTypAng BFL 8x90", "BentPlateLargerSecondaryHole", "dialog set txtHoleDiam 30"},
+             {&kBBW, v, "dialog choose cboTypAng BFL 8x90", "BentPlateLargerMainHole", "dialog set txtHoleDiamM 30"},
+             {&kBCW, v, "dialog choose cboTypAng BFL 8x90", "BentPlate", "dialog show txtColEdgeL"},
+             {&kBCW, v, "dialog choose cboTypAng BFL 8x90", "BentPlateLargerColumnHole", "dialog set txtHoleDiam 30"},
+             {&kBCW, v, "dialog choose cboTypAng BFL 8x90", "BentPlateLargerBeamHole", "dialog set txtHoleDiamB 30"},
+             {&kBCF, v, "dialog choose cboFlAng BFL 8x90", "BentPlate", "dialog show txtLenFlAng"},
+             {&kBCF, v, "dialog choose cboFlAng BFL 8x90", "BentPlateLargerColumnHole", "dialog set txtHoleDiamC 30"},
+             {&kBCF, v, "dialog choose cboFlAng BFL 8x90", "BentPlateLargerBeamHole", "dialog set txtHoleDiamW 30"},
+             {&kBBW2, v, "dialog choose cboFirstProfileType BFL 8x90", "BentPlate", "dialog show txtFirstL1"},
+             {&kBBW2, v, "dialog choose cboFirstProfileType BFL 8x90", "BentPlateLargerFirstHole",
+              "dialog set txtHoleDiamFirst 30"},
+             {&kBBW2, v, "dialog choose cboFirstProfileType BFL 8x90", "BentPlateLargerMainHole",
+              "dialog set txtHoleDiamMain 30"}}) {
+      if (b.type == &kBBW2 && v != &kSquare) continue;  // BBW2 on its square triple
+      EditCase bent = row(*b.type, *b.variant, b.name, b.section);
+      bent.edit.push_back(b.action);
+      out.push_back(bent);
+    }
+  }
   for (const BentLegs& b : bentLegs) {
     EditCase bent = row(*b.type, *b.variant, b.name, b.section);
     bent.edit.push_back(b.action);
     out.push_back(bent);
   }
+  // A row spacing typed is the user's: it stays on a shorter angle, and OK names the spacing that fits.
+  EditCase typedSpacing = refusedRow(kBCPin, kSquare, "TypedSpacingOnAShorterAngle", "dialog set txtRowMidle 83",
+                                     "Holes/Bolts, rows: Bolt spacing adding up to 83 cuts a hole (diameter 18) across "
+                                     "the angle's edge: at most 82 in all");
+  typedSpacing.edit.push_back("dialog set txtAngleLenght 100");
+  out.push_back(typedSpacing);
   // StifAngVert turned 40 degrees, the angle not reversed: a plate wider than the main flange's outstand holds the
   // beam's end back past its far corner, and each millimetre more takes more of the leg off the plate than it adds.
   // At 110 no gap laps the leg by its 18 hole (16.41 at most): the widths that do are named; 100 wide, at the least
