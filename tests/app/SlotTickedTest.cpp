@@ -116,7 +116,7 @@ std::vector<SlotCase> cases() {
   out.push_back(typed);
   // The column-cleat dialogs the same: the beam-web columns' edge at the heel typed as shown.
   const std::pair<const SampleType*, const char*> typedEdges[] = {
-      {&types::kBCW, "txtBColEdgeL"}, {&types::kBCF, "txtColEdgeLW"}};
+      {&types::kBCW, "txtBColEdgeL"}, {&types::kBCF, "txtColEdgeLW"}, {&types::kBCW2, "txtRightTopWeb1"}};
   for (const auto& [type, box] : typedEdges) {
     const char* slot = type == &types::kBCW2 ? "BeamWeb1" : "BeamWeb";
     SlotCase c{std::string(type->name) + "_" + slot + "_AsSampled_Millimetres_EdgeTyped", type, &kSquare, {slot},
