@@ -136,6 +136,10 @@ double ShownUpperBound(double bound, int decimals) {
   return tidy(stepsDown(bound * f) / f);
 }
 
+bool HoldsShownValue(double from, double to, int decimals) {
+  return ShownLowerBound(from, decimals) <= ShownUpperBound(to, decimals);
+}
+
 double NextStepAbove(double value, int decimals) {
   if (!std::isfinite(value)) return value;
   const double f = stepOf(decimals);
@@ -149,7 +153,7 @@ double RoundedUpToStep(double value, double step) {
 
 std::string RangeText(double from, double to, int decimals) {
   double low = ShownLowerBound(from, decimals), high = ShownUpperBound(to, decimals);
-  if (low > high) {
+  if (!HoldsShownValue(from, to, decimals)) {
     const double f = stepOf(decimals);
     low = std::round(from * f) / f;
     high = std::round(to * f) / f;

@@ -49,6 +49,9 @@ std::string AllowedRangeText(const ValueRange& range, int decimals);
 // 279.29999999999998) counts as on it.
 double ShownLowerBound(double bound, int decimals);
 double ShownUpperBound(double bound, int decimals);
+// Whether a value at `decimals` places lies within [from, to]: a range narrower than a step between two such values
+// holds none, and a field showing that many decimals cannot be given one.
+bool HoldsShownValue(double from, double to, int decimals);
 // The least value at `decimals` places above `value`: the next step up from the step `value` lies on or within (a
 // hair either side of a step counting as on it).
 double NextStepAbove(double value, int decimals);

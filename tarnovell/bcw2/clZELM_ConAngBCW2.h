@@ -420,6 +420,13 @@ class clZELM_ConAngBCW2 {
   // its plates keep the end they were drawn with (the fit only cuts them), where a rolled beam is fitted to its gap.
   // 0 for a rolled beam, or one the analysis has not read.
   double PlatedBeamEndFromWebFace(int beam);
+  // Where beam `beam` (0, 1) ends out from its cleats' heels, as a hole through it must clear: a rolled beam at its
+  // fit gap `gap` from the column's web face, a plated one where it was drawn. Along a flange cleat's leg (`flange`)
+  // on a sloped beam, the end plane square to the column meets the flange's outer face the gap over the slope's cosine
+  // out, and its inner face a flange thickness times the slope's tangent further on one side: the dialog's proposal
+  // and the check of the beam's bolts both stand the columns past it. Why: beam 1 sloped 20 degrees, its gap 30, the
+  // top flange columns laid 31.9 + 9 up the leg cut their 18 holes 3.59 across the flange's end on its inner face.
+  double BeamEndAlongLeg(int beam, bool flange, double gap);
 
   // The far-bound candidate nearest the connection's centre along the column's z (knock-out order).
   host::Point3 farCorner(const std::array<std::optional<host::Point3>, 4>& far);

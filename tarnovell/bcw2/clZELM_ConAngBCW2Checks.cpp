@@ -312,6 +312,13 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
     const double first = vb::Val(text(side.columnEdge));
     if (auto r = common::RefusedBoltLine(columns, "leg", first, text(side.columns), *parser, 0.0, across, acrossLeg))
       return r;
+    // Every column's hole lies in the beam beyond its end (`BeamEndAlongLeg`). Why: the sample pair's beam 1 given a
+    // gap of 40 kept its web column 25 from the heel of its L 50x5, through no beam.
+    const int beam = static_cast<int>(&side - sides) % 2;
+    const double end = BeamEndAlongLeg(beam, side.beam != 0, vb::Val(text(beam == 0 ? 41 : 46)));
+    if (end > 0)
+      if (auto r = common::RefusedBoltLine(columns, "beam", first, text(side.columns), *parser, end, across, acrossLeg))
+        return r;
     if (shape.folded) {
       if (side.beam == 0) continue;
       const CleatShape bent = FoldedAt(shape, SharperFlangeFold(side.beam - 1), vb::Val(text(side.section + 3)));

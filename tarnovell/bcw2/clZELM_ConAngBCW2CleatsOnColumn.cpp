@@ -305,6 +305,8 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
       const int field = along ? check.alongField : check.acrossField;
       const std::string shown = read(P(field)).toString();
       const double value = bcw2::readNumber(read(P(field)));
+      // Only a range that holds a figure the field shows mends it, as the dialog's band takes it.
+      if (!common::HoldsShownValue(value + least, value + most, common::DisplayDecimals())) continue;
       const std::string caption = along ? "Edge distance along the column" : "Edge distance across the column";
       line += std::string(mended ? "; or " : "; ") +
               common::AllowedRangeText({caption.c_str(), common::ValueRule::Number, value + least, value + most},
@@ -322,9 +324,10 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
         if (wants < 0 || shifts[k].first > shifts[wants].first) wants = k;
         if (allows < 0 || shifts[k].second < shifts[allows].second) allows = k;
       }
-      if (wants >= 0 && allows >= 0 && wants != allows && shifts[wants].first > shifts[allows].second) {
-        const double value = bcw2::readNumber(read(P(check.alongField)));
-        const int decimals = common::DisplayDecimals();
+      const double value = bcw2::readNumber(read(P(check.alongField)));
+      const int decimals = common::DisplayDecimals();
+      if (wants >= 0 && allows >= 0 && wants != allows &&
+          !common::HoldsShownValue(value + shifts[wants].first, value + shifts[allows].second, decimals)) {
         line += "; no Edge distance along the column (value \"" + read(P(check.alongField)).toString() +
                 "\") lays them in every cleat: " + kCleatNames[wants] + " wants at least " +
                 vb::CStr(common::ShownLowerBound(value + shifts[wants].first, decimals)) + ", " +
@@ -379,6 +382,7 @@ std::optional<std::string> clZELM_ConAngBCW2::refusedInRoot(
     // The least counts a slotted hole's reach across the leg (in the edge's own measure); the words name the hole as
     // it is cut, a slot with its length.
     const double least = value + short_ / perUnit;
+    if (!common::HoldsShownValue(least, value + hi, common::DisplayDecimals())) return std::nullopt;
     const double reach = reachOn(c, radius, slot, f.slotLength).out / perUnit;
     const common::LineHole hole =
         f.slotLength > 0 ? common::LineHole(2 * radius, f.slotLength, reach) : common::LineHole(2 * radius);
@@ -523,8 +527,12 @@ std::optional<clZELM_ConAngBCW2::RowBand> clZELM_ConAngBCW2::FlangeColumnRowBand
         reach = std::max(reach, r.out);
       }
     }
-    if (roomless) *roomless = both && !(first <= last);
-    if (!both || !(first <= last)) return std::nullopt;
+    // A band holds a row only where a figure the field shows lies on it, as the check's words take it: narrower than
+    // a step between two figures, the rows would be laid off it (beam 1 sloped 30 degrees, the column hole 28: the
+    // band lies between 80 and 81, and the rows laid at 81 broke 0.8 out of the level beam's L 120x10).
+    const bool holds = first <= last && common::HoldsShownValue(edge + first, edge + last, uniPrec);
+    if (roomless) *roomless = both && !holds;
+    if (!both || !holds) return std::nullopt;
     return RowBand{edge + std::min(least, first - reach), edge + first, edge + last, reach};
   } catch (...) {
     return std::nullopt;
@@ -543,15 +551,10 @@ std::optional<std::string> clZELM_ConAngBCW2::FlangeCleatMakingRowRoom(int beam,
     }
   };
   if (!on(1) && !on(3)) return std::nullopt;
-  // A band holds a row where a figure the field shows lies on it: narrower than a step of its decimals between two
-  // figures, the rows would be laid off it (beam 2 sloped 33 degrees, beam 1's flange cleats an L 80x8: 71.27 ..
-  // 71.5, the rows laid at 72 broke 1 out of its top one; an L 90x9 leaves 71.27 .. 81.5).
-  const auto holds = [&](const std::optional<RowBand>& band) {
-    return band && common::ShownLowerBound(band->first, uniPrec) <= band->last + kOnEdge;
-  };
+  // Beam 2 sloped 33 degrees, beam 1's flange cleats an L 80x8 leave 71.27 .. 71.5, no figure the field shows: an
+  // L 90x9 leaves 71.27 .. 81.5.
   bool roomless = false;
-  const std::optional<RowBand> now = FlangeColumnRowBand(read, &roomless);
-  if (holds(now) || !(now || roomless)) return std::nullopt;
+  if (FlangeColumnRowBand(read, &roomless) || !roomless) return std::nullopt;
   const CleatIds& ids = kCleatIds[beam == 1 ? 1 : 3];
   const ParamPtr& field = P(ids.section);
   if (!field) return std::nullopt;
@@ -569,7 +572,7 @@ std::optional<std::string> clZELM_ConAngBCW2::FlangeCleatMakingRowRoom(int beam,
       return p == field ? com::Variant(section) : read(p);
     };
     try {
-      if (!holds(FlangeColumnRowBand(tried))) continue;
+      if (!FlangeColumnRowBand(tried)) continue;
       const auto cleats = cleatsOfBothBeams(tried);
       if (!cleats || RefusedCleatsOnColumn(*cleats, tried)) continue;
     } catch (...) {

@@ -80,6 +80,21 @@ double clZELM_ConAngBCW2::PlatedBeamEndFromWebFace(int beam) {
   return d;
 }
 
+double clZELM_ConAngBCW2::BeamEndAlongLeg(int beam, bool flange, double gap) {
+  double end = gap;
+  if (flange) {
+    const double slope = slopeAngle[beam];
+    double thickness = 0;
+    com::ResumeNext rn;
+    rn([&] {
+      const BeamEnd e = readBeamEnd(*this, beam);
+      thickness = e.beam->FlangeThickness() * e.beam->ScaleFactor();
+    });
+    end = gap / std::cos(slope) + thickness * std::fabs(std::tan(slope));
+  }
+  return std::max(end, PlatedBeamEndFromWebFace(beam));
+}
+
 Point3 clZELM_ConAngBCW2::farCorner(const std::array<std::optional<Point3>, 4>& far) {
   host::ZeLMGeometryService& G = *checked(geom);
   const Plane4 R = G.PlaneThroughPoint(bcw2::itemOf<3>(GetData(13)), bcw2::vectorItem(GetData(3)));

@@ -137,6 +137,8 @@ void frmConAngBCW2::clearWorkingFlags(bool all) {
   if (all) {
     bInCheckChange = 0;
     bFromTwinCheck = 0;
+    // A stored set's sections are the user's.
+    flangeSectionsUsers.fill(gEditExisting != 0);
   }
 }
 

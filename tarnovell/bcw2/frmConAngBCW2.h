@@ -66,6 +66,10 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // Whether the user typed into each line's edges or spacings, even the figure shown: the line is then theirs, and a
   // later proposal (a slot, a hole, a cleat box) leaves it. Cleared with lineEdited.
   std::array<common::TypedFields, 12> linesTyped_;
+  // Whether beam 1's and beam 2's flange cleat sections are the user's: chosen in their list, or brought by Modify
+  // (the stored set's) or by Match properties. The dialog's proposal of a section that makes room for the column rows
+  // leaves them alone. Set as the dialog opens; not stored.
+  std::array<bool, 2> flangeSectionsUsers{};
   int16_t bInGapFit31 = 0, bInGapFit32 = 0, bInGapCleat1 = 0, bInGapCleat2 = 0;
   int16_t bRaised = 0;
 
@@ -137,7 +141,7 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // (common::SlottedLineHole): slotted while the box is ticked, along the group's columns or its rows.
   common::LineHole slottedHole(int s, double hole, bool alongColumns);
   // The user changed what a group's holes reach (a slot box, a slot's length or turn): the lines proposed follow it
-  // as they follow a cleat box (cleatBoxFollowed), never over an edge the user typed.
+  // as they follow a cleat box (`legLinesFollow`), never over an edge the user typed.
   void slotReachEdited();
 
   // ---- site connection option and cleat choice ----
@@ -206,12 +210,14 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   void cleatForwardBeam1(int kind);
   // A beam-2 box of a kind (box 0 or 1): the shared handler, then the control state once more.
   void cleatForwardBeam2(int kind, int box);
-  // After a user's click on a cleat box: the lines its handler laid again over the leg are kept off the heels and on
-  // both beams' cleats, as the opening keeps them (the column rows through the flange cleats on their band). On a
-  // beam sloped 20 degrees the bottom flange cleats cleared laid the rows through the top ones 95 from the heel, where
-  // the band both top cleats cover ends at 30; at 30 degrees a web cleat cleared left them 27 up a folded leg whose
-  // bend reaches past 35.
-  void cleatBoxFollowed();
+  // After a user's edit of what the lines across the legs stand clear of (a cleat box clicked, which lays the kind's
+  // lines again over the leg; a hole diameter; a beam's gap; a slotted hole switched, or its length or turn): the lines
+  // kept off the heels, the beams' ends and the bends, and on both beams' cleats, as the opening keeps them (the
+  // column rows through the flange cleats on their band). A line whose edge the user typed stays. On a beam sloped 20
+  // degrees the bottom flange cleats cleared laid the rows through the top ones 95 from the heel, where the band both
+  // top cleats cover ends at 30; at 30 degrees a web cleat cleared left them 27 up a folded leg whose bend reaches
+  // past 35; level, the column hole typed 30 left the rows 25 up the L 50x5s, their holes in its root.
+  void legLinesFollow();
   void chkLeft1_Click() { cleatShared(0); }
   void chkUp1_Click() { cleatShared(1); }
   // The common hook of the cleat switches: raises and clears the check-box guard.
@@ -299,7 +305,10 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // Where that band holds no row (beam 1 sloped 20 degrees: its bottom flange cleat, folded to 70, flat from 28.56
   // up its leg, wants the rows' edge at 38 or more, the level beam's top L 50x5 allows 30 at most), the other beam's
   // rolled flange cleats take the first section of their list whose longer leg on the column makes room
-  // (`FlangeCleatMakingRowRoom`); the cleat whose section the user has just chosen (`kept`, 3 or 4) keeps it.
+  // (`FlangeCleatMakingRowRoom`): as a new connection opens, after a flange cleat's section and after a bent flange
+  // cleat's radius. A section the user chose (`flangeSectionsUsers`; `kept`, 3 or 4, the one just chosen, whose
+  // handler runs before the choice commits) stays theirs: beam 1 sloped 20 degrees, the level beam's L 50x5 chosen
+  // back and beam 1's radius typed, the L 50x5 gave way to a longer leg.
   void widenFlangeCleatsForColumnRows(int kept = 0);
   // The column lines through the flange cleats across the column (line 8) and through the web cleats along and across
   // it (lines 10, 11), laid over the shorter of both beams' cleats from one beam's faces: where their holes leave the

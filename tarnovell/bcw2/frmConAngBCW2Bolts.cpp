@@ -135,7 +135,7 @@ common::LineHole frmConAngBCW2::slottedHole(int s, double hole, bool alongColumn
 
 void frmConAngBCW2::slotReachEdited() {
   // The lines follow as they follow a cleat box: off the heels, then the column lines on both beams' cleats.
-  if (Conn) cleatBoxFollowed();
+  if (Conn) legLinesFollow();
 }
 
 void frmConAngBCW2::slotClicked(int s) {
@@ -188,6 +188,8 @@ void frmConAngBCW2::holeDiameterChanged(int g) {
   rn([&] { checked(hole)->FromControl(true); });
   rn([&] { hole->Refresh(); });
   if (f.twin >= 0) rn([&] { MirrorNumberIfSymmetric(f.hole, kBoltGroups[f.twin].hole); });
+  // The lines across the legs and the column rows stand a hole's radius clear of the heels, bends and the band's ends.
+  rn([this] { legLinesFollow(); });
 }
 
 }  // namespace tarnovell

@@ -137,7 +137,7 @@ void frmConAngBCW2::cleatForwardBeam2(int kind, int /*box*/) {
   rn([this] { UpdateCleatChoiceState(); });
 }
 
-void frmConAngBCW2::cleatBoxFollowed() {
+void frmConAngBCW2::legLinesFollow() {
   com::ResumeNext rn;
   if (bInCheckChange != 0 || !rn.test([this] { return eventsOn(); })) return;
   // As the opening keeps them: every line off the heels, then the flange column rows on their band (clear of a folded

@@ -126,6 +126,8 @@ void frmConAngBCW2::cmdMatchProp_Click() {
     rn([&] { common::frmErrors::instance()->SendStr(common::MatchPropertiesFailureWords(e.description())); });
   }
   gPicking = 0;
+  // The sections another connection brought are the user's.
+  flangeSectionsUsers.fill(true);
   rn([this] { checked(EventSwitch)->EventsEnabled(true); });
   if (!isLoaded()) return;
   rn([this] { RefreshDialog(); });

@@ -194,14 +194,14 @@ void frmConAngBCW2::wireEvents() {
   }
   for (const char* option : {"optBolted", "optWeldCol", "optWeldBeam", "optWelded"})
     ctl<forms::OptionButton>(option).Click = [this] { UpdateSiteConnectionState(); };
-  ctl<forms::CheckBox>("chkLeft1").Click = [this] { cleatShared(0); cleatBoxFollowed(); };
-  ctl<forms::CheckBox>("chkUp1").Click = [this] { cleatShared(1); cleatBoxFollowed(); };
-  ctl<forms::CheckBox>("chkRight1").Click = [this] { cleatForwardBeam1(0); cleatBoxFollowed(); };
-  ctl<forms::CheckBox>("chkDown1").Click = [this] { cleatForwardBeam1(1); cleatBoxFollowed(); };
-  ctl<forms::CheckBox>("chkLeft2").Click = [this] { cleatForwardBeam2(0, 0); cleatBoxFollowed(); };
-  ctl<forms::CheckBox>("chkRight2").Click = [this] { cleatForwardBeam2(0, 1); cleatBoxFollowed(); };
-  ctl<forms::CheckBox>("chkUp2").Click = [this] { cleatForwardBeam2(1, 0); cleatBoxFollowed(); };
-  ctl<forms::CheckBox>("chkDown2").Click = [this] { cleatForwardBeam2(1, 1); cleatBoxFollowed(); };
+  ctl<forms::CheckBox>("chkLeft1").Click = [this] { cleatShared(0); legLinesFollow(); };
+  ctl<forms::CheckBox>("chkUp1").Click = [this] { cleatShared(1); legLinesFollow(); };
+  ctl<forms::CheckBox>("chkRight1").Click = [this] { cleatForwardBeam1(0); legLinesFollow(); };
+  ctl<forms::CheckBox>("chkDown1").Click = [this] { cleatForwardBeam1(1); legLinesFollow(); };
+  ctl<forms::CheckBox>("chkLeft2").Click = [this] { cleatForwardBeam2(0, 0); legLinesFollow(); };
+  ctl<forms::CheckBox>("chkRight2").Click = [this] { cleatForwardBeam2(0, 1); legLinesFollow(); };
+  ctl<forms::CheckBox>("chkUp2").Click = [this] { cleatForwardBeam2(1, 0); legLinesFollow(); };
+  ctl<forms::CheckBox>("chkDown2").Click = [this] { cleatForwardBeam2(1, 1); legLinesFollow(); };
   ctl<forms::CheckBox>("chkSymmetry").Click = [this] { chkSymmetry_Click(); };
   for (int i = 0; i < kLineCount; ++i) {
     const LineRow& r = line(i);
@@ -219,6 +219,11 @@ void frmConAngBCW2::wireEvents() {
   for (int k = 0; k < 4; ++k) {
     const std::string s = cleats[k];
     ctl<forms::ComboBox>("cmbAngle" + s).Change = [this, k] { sectionChanged(k + 1); };
+    // Only the user's own choice commits: the section is theirs from then on.
+    if (k >= 2)
+      ctl<forms::ComboBox>("cmbAngle" + s).AfterUpdate = [this, k] {
+        flangeSectionsUsers[static_cast<std::size_t>(k - 2)] = true;
+      };
     ctl<forms::TextBox>("txtL1Angle" + s).Change = [this, k] { legChanged(k + 1, 1); };
     ctl<forms::TextBox>("txtL2Angle" + s).Change = [this, k] { legChanged(k + 1, 2); };
     ctl<forms::TextBox>("txtRAngle" + s).Change = [this, k] { radiusChanged(k + 1); };

@@ -73,6 +73,9 @@ void frmConAngBCW2::twinGapChanged(int beam, bool fit) {
     if (fit && bInGapCheck == 0) endDistances(beam);
   }
   if (beam == 0) rn([&] { MirrorNumberIfSymmetric(own, fit ? g.fitGapTwin : g.cleatGapTwin); });
+  // The beam's end stands at its gap from the column: the columns on its cleats' legs follow it, once both boxes hold
+  // the new gap (the twin's own run, inside this one, leaves it to this one).
+  if (ownGuard == 0 && bInGapCheck == 0) rn([this] { legLinesFollow(); });
 }
 
 void frmConAngBCW2::mirroredValueChanged(const std::string& box) {

@@ -181,7 +181,7 @@ void frmConAngBCW2::widenFlangeCleatsForColumnRows(int kept) {
   auto& c = *checked(Conn);
   com::ResumeNext rn;
   for (const int beam : {2, 1}) {
-    if (kept == beam + 2) continue;
+    if (kept == beam + 2 || flangeSectionsUsers[static_cast<std::size_t>(beam - 1)]) continue;
     forms::ComboBox& list = ctl<forms::ComboBox>(beam == 1 ? "cmbAngleTop1" : "cmbAngleTop2");
     std::vector<std::string> sections;
     for (int32_t i = 0; i < list.ListCount(); ++i) sections.push_back(list.List(i));
@@ -265,7 +265,6 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
       {6, 4, 0, 1, true, "CTtxtHoleDiamF2", "CTtxtGapFit32", "CTtxtNumColF2", -1, "txtRAngleTop2", "txtL1AngleTop2"},
       {9, 3, 4, -1, false, "cttxtHoleDiam", nullptr, "cttxtNumRowsU", -1},
       {11, 1, 2, -1, true, "cttxtHoleDiam", nullptr, "CTtxtNumCol", -1}};
-  const double beamEnd[2] = {c.PlatedBeamEndFromWebFace(0), c.PlatedBeamEndFromWebFace(1)};
   com::ResumeNext rn;
   // Where the legs a line crosses turn flat: a rolled angle's past its other leg and the root, the further of both
   // beams' cleats for a column line (those switched on; a tick that cannot be read counts as set).
@@ -297,11 +296,12 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     // typed, which is theirs, for Apply and OK to judge.
     const std::size_t at = static_cast<std::size_t>(k.line);
     if (laid ? !(*laid)[at] : lineEdited[at] != 0 || linesTyped_[at].typed()) continue;
-    // A rolled beam is fitted to its gap, which the default group clears; a plated one keeps the end it was drawn
-    // with.
+    // A rolled beam is fitted to its gap from the column's face, a plated one keeps the end it was drawn with
+    // (`BeamEndAlongLeg`). Why: the sample pair's beam 1 given a gap of 30 kept its web column 25 from the heel,
+    // through no beam.
     double gap = flatOf(k);
-    if (k.beam >= 0 && beamEnd[k.beam] > 0)
-      rn([&] { gap = std::max({gap, checked(c.byName(k.gap))->NumericValue(), beamEnd[k.beam]}); });
+    if (k.beam >= 0)
+      rn([&] { gap = std::max(gap, c.BeamEndAlongLeg(k.beam, k.radius != nullptr, c.byName(k.gap)->NumericValue())); });
     if (!(gap > 0)) continue;
     const common::BoltLine l = boltLine(k.line);
     const std::shared_ptr<host::ZeLMParamValue> nearEdge = k.nearFirst ? l.first : l.last;

@@ -71,6 +71,12 @@ EditCase refusedRow(const SampleType& t, const Variant& v, const char* what, std
   return c;
 }
 
+// The row's edit followed by more, in order.
+EditCase followedBy(EditCase c, const std::vector<std::string>& more) {
+  c.edit.insert(c.edit.end(), more.begin(), more.end());
+  return c;
+}
+
 // One length field and one section field a type's dialog shows, each changed to another value of its list or range,
 // on the sample pair; and the same on the sloped or turned pairs the type builds.
 std::vector<EditCase> cases() {
@@ -249,6 +255,37 @@ std::vector<EditCase> cases() {
       {"Hole", "dialog set txtHoleDiam 10", "Hole diameter: allowed 16 .. 32767"},
   };
   for (const auto& w : vertWords) out.push_back(refusedRow(kVert, kSquare, w[0], w[1], w[2]));
+  // BCW2: the figures laid from the edited one follow it (the variant, what it is about, the edit, and where no sound
+  // build exists the words of the bounds). A larger column hole reaches from the rows 25 up the L 50x5s into their
+  // roots: the rows follow it onto the flat; beam 1 sloped 20, a hole of 20 still finds room past the folded cleat's
+  // bend on the level beam's L 80x8; sloped 30, a hole of 30 wants the rows 82 up past the bend where the level
+  // beam's L 120x10 holds them up to 79: the section stays the dialog's. A hole of 28 leaves a band narrower than a
+  // millimetre between 80 and 81, no figure the field shows: the rows were laid at 81 and OK refused them by 0.8
+  // offering "80 .. 81"; the words give the bounds no row meets. A wider gap sets beam 1's end back past the
+  // columns proposed 25 from the heels of its cleats: they follow it; past the leg no column's hole lies in the beam.
+  // A sloped beam's folded flange cleat given a larger radius bends further up its leg: the level beam's rolled
+  // flange cleats get the longer leg the rows need past it (an L 70x7); a leg typed proposes no section.
+  struct BCW2Edit {
+    const Variant* variant;
+    const char *what, *edit, *refusal;
+  };
+  for (const BCW2Edit& e : std::vector<BCW2Edit>{
+           {&kSquare, "LargerColumnHole", "dialog set txtHoleDiam 30", nullptr},
+           {&kSlope20, "LargerColumnHole", "dialog set txtHoleDiam 20", nullptr},
+           {&kSlope30, "LargerColumnHole", "dialog set txtHoleDiam 30",
+            "beam 1's bottom flange cleat wants at least 82, beam 2's top flange cleat allows at most 79"},
+           {&kSlope30, "ColumnHoleBandUnderAStep", "dialog set txtHoleDiam 28",
+            "beam 1's bottom flange cleat wants at least 81, beam 2's top flange cleat allows at most 80"},
+           {&kSquare, "WideGap", "dialog set txtGapCleat1 30", nullptr},
+           {&kSlope20, "Gap", "dialog set txtGapCleat1 10", nullptr},
+           {&kSlope30, "Gap", "dialog set txtGapCleat1 10", nullptr},
+           {&kSquare, "GapPastTheLeg", "dialog set txtGapFit31 40",
+            "Web cleat bolts on beam 1, columns: Edge distance and Bolt spacing must keep the bolts on the beam, "
+            "within 40 .. 50"},
+           {&kSlope20, "FlangeRadius", "dialog set txtRAngleTop1 16", nullptr},
+           {&kSlope20, "FlangeLeg", "dialog set txtL1AngleTop1 90", nullptr}})
+    out.push_back(e.refusal ? refusedRow(kBCW2, *e.variant, e.what, e.edit, e.refusal)
+                            : row(kBCW2, *e.variant, e.what, e.edit));
   // A larger bolt cuts a larger hole: every figure the dialog proposed from it follows (the lap a stiffener's width or
   // an angle's side gives it, the flange bolt's place, the rows beside the chamfers, the angle whose legs hold it, the
   // end distance that keeps it on the angle).
@@ -420,6 +457,33 @@ std::vector<EditCase> cases() {
   EditCase flangePlate = row(kBCW2, kSquare, "FlangePlateUnsymmetric", "dialog check chkSymmetry 0");
   flangePlate.edit.push_back("dialog choose cmbAngleTop1 BFL 8x90");
   out.push_back(flangePlate);
+  // BCW2's first beam sloped 30, the column hole 30: a level beam's L 150x12 chosen holds the rows past the bend.
+  out.push_back(followedBy(row(kBCW2, kSlope30, "LargerColumnHoleBesideL150", "dialog set txtHoleDiam 30"),
+                          {"dialog choose cmbAngleTop2 L 150x12"}));
+  // The level beam's L 50x5 chosen, then the sloped beam's radius typed: the section chosen stays the user's, and
+  // OK names the bounds no row meets.
+  out.push_back(followedBy(refusedRow(kBCW2, kSlope20, "ChosenLevelFlangeSectionStays",
+                                     "dialog choose cmbAngleTop2 L 50x5",
+                                     "beam 1's bottom flange cleat wants at least 58, beam 2's top flange cleat allows "
+                                     "at most 30"),
+                          {"dialog set txtRAngleTop1 16"}));
+  // Slotted column holes reach further along their slot: the column rows and columns follow the slot's length and
+  // turn, off the L 50x5s' roots.
+  for (const auto& [name, edits] : std::vector<std::pair<const char*, std::vector<std::string>>>{
+           {"FlangeColumnSlot",
+            {"dialog check chkSlotBeamColF 1", "dialog set txtSlotBeamColF 10", "dialog set txtRotateBeamColF 90"}},
+           {"WebColumnSlot",
+            {"dialog check chkSlotBeamColW 1", "dialog set txtSlotBeamColW 10", "dialog set txtRotateBeamColW 0"}},
+           // A beam's own slotted holes drawn out across its cleats' legs: the columns on them follow, off the
+           // L 50x5s' roots (beam 2's, symmetric, as beam 1's).
+           {"BeamWebSlot",
+            {"dialog check chkSlotBeamWeb1 1", "dialog set txtSlotBeamWeb1 10", "dialog set txtRotateBeamWeb1 0"}},
+           {"BeamFlangeSlot",
+            {"dialog check chkSlotBeamFlange2 1", "dialog set txtSlotBeamFlange2 10",
+             "dialog set txtRotateBeamFlange2 0"}}})
+    for (const Variant* v : {&kSquare, &kSlope20})
+      if (v != &kSlope20 || std::string(name) != "FlangeColumnSlot")
+        out.push_back(followedBy(row(kBCW2, *v, name, edits[0]), {edits.begin() + 1, edits.end()}));
   return out;
 }
 
@@ -564,7 +628,9 @@ std::vector<EditCase> controlCases() {
   for (const Variant* v : {&kSlope20, &kSlope30})
     for (const auto& [name, action] : std::vector<std::pair<const char*, const char*>>{
              {"NoUp", "dialog check chkUp1 0"}, {"NoDown", "dialog check chkDown1 0"},
-             {"NoLeft", "dialog check chkLeft1 0"}, {"NoRight", "dialog check chkRight1 0"}})
+             {"NoLeft", "dialog check chkLeft1 0"}, {"NoRight", "dialog check chkRight1 0"},
+             {"SlotColumnFlange", "dialog check chkSlotBeamColF 1"},
+             {"SlotColumnWeb", "dialog check chkSlotBeamColW 1"}})
       out.push_back(row(kBCW2, *v, name, action));
   // Welded to the beams on the sloped beam: the flange cleats' welds run over the whole of their beam legs' contact
   // with the sloped flanges.
@@ -840,40 +906,56 @@ struct StoredSlopedType {
   std::vector<std::string> edits;  // what the dialog is given before OK stores the set
 };
 
+// `script` played on `scene` in a directory of its own, the model dumped at its end into `after`.
+tqtest::CheckedRun playScript(const json& scene, const std::string& tag, const std::string& script, json& after) {
+  const std::filesystem::path dir = tqtest::processDirectory(tag + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  std::ofstream(dir / "script.txt") << script << "dump " << (dir / "after.json").string() << "\n";
+  tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  if (std::filesystem::exists(dir / "after.json")) after = tqtest::readModel(dir / "after.json");
+  std::filesystem::remove_all(dir);
+  return run;
+}
+
+// The set a type's dialog stores on its own figures (after `edits`) on the row's members, as a connection stored in
+// `scene` for a later command to meet; null where the dialog built none.
+json storedSet(const SampleType& type, const Variant* variant, const std::vector<std::string>& edits,
+               const std::string& tag, json& scene) {
+  const EditCase create{tag, &type, variant, {}, true, {}};
+  scene = sceneFor(create);
+  const PlayedEdit made = playEdits(type, scene, edits, "stored_" + tag);
+  if (made.after.is_null() || made.after["connections"].size() != 1) return nullptr;
+  const json& built = made.after["connections"][0];
+  const std::string typeName = std::string(type.progId).substr(std::string(type.progId).find('.') + 1);
+  return {{"type", "Tarnovell#" + typeName},
+          {"name", typeName},
+          {"origin", built["origin"]},
+          {"members", type.members},
+          {"parameters", built["parameters"]}};
+}
+
 class StoredSloped : public ::testing::TestWithParam<std::pair<StoredSlopedType, StoredBendCase>> {};
 
 TEST_P(StoredSloped, UpdateRefusesAHoleInTheBendOrUnderTheFoldNamingTheEdgeThatFits) {
   const auto& [t, c] = GetParam();
   const SampleType& type = *t.type;
   const std::string tag = std::string(type.name) + "_" + c.name;
-  const EditCase create{tag, &type, t.variant, {}, true, {}};
-  json scene = sceneFor(create);
-  const PlayedEdit made = playEdits(type, scene, t.edits, "stored_" + tag);
-  ASSERT_FALSE(made.after.is_null()) << made.run.out;
-  ASSERT_EQ(made.after["connections"].size(), 1u) << made.run.out;
-  const json& built = made.after["connections"][0];
-  const std::string typeName = std::string(type.progId).substr(std::string(type.progId).find('.') + 1);
-  json stored = {{"type", "Tarnovell#" + typeName},
-                 {"name", typeName},
-                 {"origin", built["origin"]},
-                 {"members", type.members},
-                 {"parameters", built["parameters"]}};
+  json scene;
+  json stored = storedSet(type, t.variant, t.edits, tag, scene);
+  ASSERT_FALSE(stored.is_null());
   if (c.moved) stored["parameters"][c.moved->first] = c.moved->second;
   scene["connections"] = json::array({stored});
   std::string members;
   for (const char* m : type.members) members += std::string(" ") + m;
-  const std::filesystem::path dir = tqtest::processDirectory("tq_stored_bend_" + tag + "_");
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "scene.json") << scene.dump(2);
-  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\nconnection " << type.members.size() + 1 << " members"
-                                    << members << "\nrun " << type.progId << "Update\ndump "
-                                    << (dir / "after.json").string() << "\n";
-  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  json after;
+  const tqtest::CheckedRun run = playScript(scene, "tq_stored_bend_" + tag,
+                                            "set MEASUREMENT 1\nconnection " + std::to_string(type.members.size() + 1) +
+                                                " members" + members + "\nrun " + type.progId + "Update\n",
+                                            after);
   ASSERT_TRUE(run.checked) << run.out << run.err;
   EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings)) << run.out;
-  const json after = tqtest::readModel(dir / "after.json");
-  std::filesystem::remove_all(dir);
   if (c.refusal) {
     EXPECT_NE(run.out.find(c.refusal), std::string::npos) << run.out;
     EXPECT_TRUE(after["boltGroups"].empty()) << run.out;
@@ -925,6 +1007,31 @@ INSTANTIATE_TEST_SUITE_P(Types, StoredSloped, ::testing::ValuesIn(storedSlopedCa
                            return std::string(i.param.first.type->name) + "_" + i.param.first.variant->name + "_" +
                                   i.param.second.name;
                          });
+
+// A stored set opened by Modify holds the user's figures: beam 1 sloped 20 degrees, the level beam's flange cleats
+// stored as an L 50x5 leave the column rows no room past the folded cleat's bend and its leaning beam leg; the
+// sloped cleat's radius typed on Modify proposes no other section for them, and OK names the bounds no row meets,
+// the dialog still open and the model as it was.
+TEST(ModifySlopedBCW2, KeepsTheStoredFlangeSectionsAndNamesTheBounds) {
+  json scene;
+  json stored = storedSet(types::kBCW2, &kSlope20, {}, "BCW2_ModifySections", scene);
+  ASSERT_FALSE(stored.is_null());
+  stored["parameters"]["35"] = "L 50x5";
+  scene["connections"] = json::array({stored});
+  json after;
+  const tqtest::CheckedRun run =
+      playScript(scene, "tq_modify_sections",
+                 std::string("set MEASUREMENT 1\nselect 4\narun ") + types::kBCW2.progId +
+                     "Modify\ndialog set txtRAngleTop1 16\ndialog show\ndialog click cmdOK\n",
+                 after);
+  ASSERT_TRUE(run.checked) << run.out << run.err;
+  EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings)) << run.out;
+  EXPECT_NE(run.out.find("cmbAngleTop2 ComboBox \"L 50x5\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("beam 1's bottom flange cleat wants at least 58, beam 2's top flange cleat allows at most 30"),
+            std::string::npos)
+      << run.out;
+  EXPECT_TRUE(after["boltGroups"].empty()) << run.out;
+}
 
 // A stored set that holds only the stiffener's width and thickness and the angle's section, the class's own defaults
 // filling the rest (its fit gap 0), or with a fit gap under the rounding of the main flange's outstand (85.7 taken as

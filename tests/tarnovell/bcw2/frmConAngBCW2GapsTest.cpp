@@ -15,7 +15,7 @@ class Gaps : public SidedDialogTest {
     ASSERT_NO_FATAL_FAILURE(SidedDialogTest::SetUp());
     set({{"CTtxtRightTopWeb1", 30.0},
          {"CTtxtRightTopFlange1", 40.0},
-         {"CTtxtLeftTopWeb2", 20.0},
+         {"CTtxtLeftTopWeb2", 22.0},
          {"CTtxtLeftTopFlange2", 25.0}});
   }
   std::string box(const char* n) { return dlg->ctl<forms::TextBox>(n).Text(); }
@@ -31,8 +31,8 @@ TEST_F(Gaps, EitherBoxOfAPairShowsInTheOtherAndSetsTheEndDistances) {
   };
   for (const Case& c : {Case{"txtGapCleat1", "txtGapFit31", "CTtxtEndBotSideWeb1", "CTtxtEndBotSideFlange1", 30, 40},
                         Case{"txtGapFit31", "txtGapCleat1", "CTtxtEndBotSideWeb1", "CTtxtEndBotSideFlange1", 30, 40},
-                        Case{"txtGapCleat2", "txtGapFit32", "CTtxtEndBotSideWeb2", "CTtxtEndBotSideFlange2", 20, 25},
-                        Case{"txtGapFit32", "txtGapCleat2", "CTtxtEndBotSideWeb2", "CTtxtEndBotSideFlange2", 20, 25}}) {
+                        Case{"txtGapCleat2", "txtGapFit32", "CTtxtEndBotSideWeb2", "CTtxtEndBotSideFlange2", 22, 25},
+                        Case{"txtGapFit32", "txtGapCleat2", "CTtxtEndBotSideWeb2", "CTtxtEndBotSideFlange2", 22, 25}}) {
     SCOPED_TRACE(c.typed);
     dlg->ctl<forms::TextBox>(c.typed).userReplace("7");
     EXPECT_EQ(box(c.twin), "7");
