@@ -684,13 +684,10 @@ TEST_F(ModelCheck, TwoHolesSharingTheirPartsMaterialAreFound) {
     const int32_t second = boltThrough(beam, c.at[1], c.axes[1], {1, 0, 0}, c.slot, c.rotation);
     const tqtest::ModelFindings f = tqtest::checkModel(host);
     EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
-    if (c.shares.empty()) {
-      EXPECT_TRUE(f.sharedHoles.empty()) << tqtest::listed(f.sharedHoles);
-    } else {
-      ASSERT_EQ(f.sharedHoles.size(), 1u) << tqtest::listed(f.sharedHoles);
-      EXPECT_NE(f.sharedHoles[0].find(" share " + c.shares + " of part " + std::to_string(beam)), std::string::npos)
-          << f.sharedHoles[0];
-    }
+    const std::string words = " share " + c.shares + " of part " + std::to_string(beam) + "'s material";
+    EXPECT_EQ(f.sharedHoles.size(), c.shares.empty() ? 0u : 1u) << tqtest::listed(f.sharedHoles);
+    EXPECT_TRUE(c.shares.empty() || (f.sharedHoles.size() == 1 && f.sharedHoles[0].find(words) != std::string::npos))
+        << tqtest::listed(f.sharedHoles);
     host.model().erase(first);
     host.model().erase(second);
   }
