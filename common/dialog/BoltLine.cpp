@@ -157,6 +157,12 @@ void edgeTyped(const BoltLine& line, bool typedFirst, int16_t precision) {
   if (line.edited) *line.edited = typedFirst ? 1 : 2;
 }
 
+bool groupOutgrowsExtent(const BoltLine& line, double extent, double gap, double hole) {
+  int16_t k = -1;
+  const double edge = (extent - sumSpacingList(*line.list, k)) / 2;
+  return !HolesClearOfEnds(edge, edge, gap, hole);
+}
+
 void balanceEdges(const BoltLine& line, double w, double s, int16_t precision) {
   const int16_t edited = line.edited ? *line.edited : 0;
   if (edited == 1 || edited == 2) {

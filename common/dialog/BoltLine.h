@@ -115,6 +115,12 @@ bool spacingChanged(const BoltLine& line, const BoltLineGates& gates);
 // list longer than the extent gives a negative last edge. Every write is shown at once.
 void fitToExtent(const BoltLine& line, double length, bool defaultSplit, int16_t precision, bool imperial);
 
+// Whether a line's group, its count and spacings kept and centred on a new extent `extent` (a length typed), would
+// cut a hole `hole` across an end of it, or across the end of the member it bolts `gap` past the line's start
+// (HolesClearOfEnds): a group the dialog proposed is then proposed again for the new extent. Why: a 210 angle's group
+// 52 / 106 / 52 kept its spacing on the angle typed 120, and its edges of 7 cut the 18 holes across the angle's ends.
+bool groupOutgrowsExtent(const BoltLine& line, double extent, double gap, double hole);
+
 // The edges balanced round spacings summing to `sum` over `extent`: the edge the user set last (`line.edited`) is
 // taken from its control and kept, the other takes the rest; with neither, the group is centred (the line's centring
 // properties say which edge is written first and whether it is taken back before the rest is worked out).

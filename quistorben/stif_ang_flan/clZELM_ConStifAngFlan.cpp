@@ -210,11 +210,25 @@ std::optional<std::string> clZELM_ConStifAngFlan::RefusedBoltLayout(const BoltLa
     // They count from the secondary beam's cut end at the heel and go through its web: their holes beyond the end
     // on both the web's faces (a turned beam's web reaches further along the angle on one of them), and on the angle
     // up to its far end.
-    if (const auto web = WebBoltsAlongAngle(layout.left, vb::Val(layout.gap), vb::Val(layout.angleGap), length))
+    if (const auto web = WebBoltsAlongAngle(layout.left, vb::Val(layout.gap), vb::Val(layout.angleGap), length)) {
+      // Their holes, one beside the other, need a hole's width of that stretch each, whatever the spacings: where
+      // the angle is too short for as many, its length is at fault, and the stretch grows with it one for one.
+      const std::vector<double> spacing =
+          stiffener_values::SpacingDistances(*checked(ctDistColumns), layout.webSpacing);
+      const double need = static_cast<double>(spacing.size() + 1) * hole;
+      if (need > web->to - web->from + 1e-9)
+        return common::PlacedRefusal(
+            "Angle",
+            common::AllowedRangeText({"Length", common::ValueRule::Number, length + need - (web->to - web->from),
+                                      stiffener_values::kFieldMax},
+                                     common::DisplayDecimals()) +
+                " to lay the web bolts' holes on the secondary beam's web beyond its end",
+            layout.length);
       lines.push_back({"Web bolts along the angle", "secondary beam's web beyond its end, on the angle",
                        vb::Val(layout.webEdge),
                        stiffener_values::SpacingDistances(*checked(ctDistColumns), layout.webSpacing), web->to,
                        web->from, hole});
+    }
     if (legs.z > 0)
       lines.push_back({"Web bolt row across the leg", "leg", vb::Val(layout.webRow), {}, legs.z, 0, hole});
   }

@@ -165,7 +165,14 @@ void frmConStifAngFlan::txtColEdgeMB_Change() {
 void frmConStifAngFlan::txtLenAng_Change() {
   if (!eventsOn()) return;
   txtRowEdgeB_Change();
-  txtDistColumns_Change();
+  // The columns the dialog proposed are proposed again where their spacing, kept, would cut a hole across an end of
+  // their length or of the web on its far face; a group that still fits keeps its spacing, centred.
+  if (lastEdgeEdited == 0 && webColumnsProposal_.follows(*txtDistColumns) &&
+      common::groupOutgrowsExtent(webColumns(), webBoltLength(), webEndPastHeel(),
+                                  Conn->ctHoleDiam->NumericValue()))
+    webColumnsFollow();
+  else
+    txtDistColumns_Change();
   txtColEdgeAL_Change();
   txtRowB_Change();
 }
@@ -229,6 +236,9 @@ void frmConStifAngFlan::webColumnsFollow() {
   webColumnsProposal_.follow(*txtDistColumns, [this] {
     Variant first, spacing, last;
     CalcDefaultBoltsSpacing(first, spacing, last, webBoltLength() - 2 * webEndPastHeel());
+    // Where the stretch holds no two holes apart, no group of two is proposed: the line stays for OK to refuse
+    // with the length that lays it.
+    if (spacing.toDouble() < Conn->ctHoleDiam->NumericValue()) return;
     lastEdgeEdited = 0;
     // The list written as the proposal shows it; its handler centres the edges round it over the new length.
     checked(Conn->ctDistColumns)->Text(Variant(vb::CStr(spacing.toDouble())));

@@ -133,6 +133,14 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
   int16_t Following = 0;
   // The bolt line along the angle: left edge, spacings and right edge fill the angle's length.
   common::BoltLine boltLine();
+  // The line a new connection proposes (the default group over the angle's length) follows a length typed or
+  // proposed while its spacing shows the proposal and no edge was typed, where its spacing kept would cut a hole across
+  // an end of the angle (common::groupOutgrowsExtent); a group that still fits keeps its spacing, centred.
+  common::ProposedFigure boltLineProposal_;
+  // The line proposed over an angle `length` long: the default group, its second bolt moved into the angle's lap on
+  // the secondary web where the default leaves it short of that web.
+  void proposedBoltLine(double length, com::Variant& first, com::Variant& spacing, com::Variant& last);
+  void writeBoltLineProposal(double length);
   common::BoltLineGates boltLineGates();
   // Offsets and row edges: the handler's shape, X edited, Y := formula.
   void deriveOffset(bool upperTyped);

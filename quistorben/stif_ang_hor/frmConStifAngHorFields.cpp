@@ -2,6 +2,7 @@
 // the angle, the bolts along it on the shared bolt-line engine, the bolt and hole diameters; the unit step and the
 // full recalculation. Every handler gives its guards back on every way out, also when a host call fails.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "common/BoltGroupRules.h"
@@ -57,7 +58,44 @@ void frmConStifAngHor::CalcDefaultBoltsSpacing(const Variant& Dist, Variant& A, 
 void frmConStifAngHor::txtDistColumns_Change() { (void)common::spacingChanged(boltLine(), boltLineGates()); }
 
 void frmConStifAngHor::txtLenAng_Change() {
-  if (eventsOn()) txtDistColumns_Change();
+  if (!eventsOn()) return;
+  const common::BoltLine line = boltLine();
+  line.holdExtent();
+  const double length = line.extent();
+  if (LastEdge == 0 && boltLineProposal_.follows(*txtDistColumns) &&
+      common::groupOutgrowsExtent(line, length, 0, Conn->ctHoleDiam->NumericValue())) {
+    boltLineProposal_.follow(*txtDistColumns, [this, length] { writeBoltLineProposal(length); });
+    return;
+  }
+  txtDistColumns_Change();
+}
+
+void frmConStifAngHor::proposedBoltLine(double length, Variant& first, Variant& spacing, Variant& last) {
+  CalcDefaultBoltsSpacing(Variant(length), first, spacing, last);
+  // The default group's second bolt goes through the secondary web: where the angle laps that web short of it, it
+  // stands in the middle of the lap (common::LoneBoltClearOfEnd), the first where the default laid it.
+  const double hole = Conn->ctHoleDiam->NumericValue();
+  const std::optional<double> web = Conn->SecondaryWebAlongAngle(vb::Val(txtGap->Text()), vb::Val(txtWidth->Text()),
+                                                                 vb::Val(txtAngGap->Text()));
+  const double second = first.toDouble() + spacing.toDouble();
+  if (!web || common::HolesClearOfEnds(second, length - second, *web, hole)) return;
+  const std::optional<double> inWeb = common::LoneBoltClearOfEnd(length, *web, hole, imperial());
+  if (!inWeb || *inWeb <= first.toDouble()) return;
+  spacing = Variant(*inWeb - first.toDouble());
+  last = Variant(length - *inWeb);
+}
+
+void frmConStifAngHor::writeBoltLineProposal(double length) {
+  Variant first, spacing, last;
+  proposedBoltLine(length, first, spacing, last);
+  // The list written as the proposal shows it (its handler writes the count and centres the edges round it), then
+  // the edges as proposed, their own handlers quiet.
+  checked(Conn->ctDistColumns)->Text(Variant(vb::CStr(spacing.toDouble())));
+  FlagOnExit<int16_t> quiet(RecalcOn, 0, -1);
+  for (const auto& [p, v] : {std::pair{Conn->ctDistColEdgeL, first}, std::pair{Conn->ctDistColEdgeR, last}}) {
+    p->SetNumericValue(v, uniPrec);
+    p->UserEdited(false);
+  }
 }
 
 void frmConStifAngHor::txtRows_Change() {

@@ -127,7 +127,7 @@ void frmConStifAngHor::proposePlateAndAngle() {
   writeWidthProposal();
   writeAngleLengthProposal();
   if (defaultLine && c.ctLenAng->NumericValue() != usualAngleLength_) {
-    CalcDefaultBoltsSpacing(Variant(c.ctLenAng->NumericValue()), first, middle, last);
+    proposedBoltLine(c.ctLenAng->NumericValue(), first, middle, last);
     for (const auto& [p, v] : {std::pair{c.ctDistColEdgeL, first}, std::pair{c.ctDistColumns, middle},
                                std::pair{c.ctDistColEdgeR, last}}) {
       p->SetNumericValue(v, uniPrec);
@@ -136,6 +136,7 @@ void frmConStifAngHor::proposePlateAndAngle() {
   }
   widthProposal_.proposing(*txtWidth);
   angleLengthProposal_.proposing(*txtLenAng);
+  boltLineProposal_.proposing(*txtDistColumns);
   usualRowEdge_ = c.ctDistRowEdgeT->NumericValue();
   writeRowEdgeProposal();
   rowEdgeProposal_.proposing(*txtRowEdgeT);

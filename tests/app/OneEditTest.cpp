@@ -305,6 +305,24 @@ std::vector<EditCase> cases() {
     out.push_back(row(kFlan, *v, "LargerSection", "dialog choose cboTypAng L 100x10"));
   }
   for (const Variant* v : {&kPlan30, &kPlanMinus45}) out.push_back(row(kHor, *v, "Right", "dialog click optRight"));
+  // A shorter angle typed: the bolt line along it, proposed for the default length, is proposed again for the one
+  // typed where its spacing kept would cut a hole across an end (StifAngHor's 210 angle turned 30 degrees: 52 / 106 /
+  // 52, edges of 7 on 120), the web bolt moved into the angle's lap on the secondary web where the default leaves it
+  // short (turned -45 the web starts 89 along a 120 angle). Where the angle laps that web, or the web columns' stretch
+  // holds their holes, short of what they need, the refusal names the length that does.
+  for (const Variant* v : {&kSquare, &kPlanMinus45})
+    out.push_back(row(kHor, *v, "ShorterAngle", "dialog set txtLenAng 120"));
+  out.push_back(row(kHor, kPlan30, "ShorterAngle", "dialog set txtLenAng 130"));
+  out.push_back(refusedRow(kHor, kPlan30, "AngleShortOfTheWeb", "dialog set txtLenAng 120",
+                           "Stiffener, Length: allowed 121 .. 32767 to lap the secondary web by the hole of a bolt"));
+  out.push_back(row(kFlan, kSquare, "ShorterAngle", "dialog set txtLenAng 130"));
+  out.push_back(row(kFlan, kPlan30, "ShorterAngle", "dialog set txtLenAng 160"));
+  out.push_back(row(kFlan, kPlanMinus30, "ShorterAngle", "dialog set txtLenAng 120"));
+  const std::pair<const Variant*, const char*> webShort[] = {{&kSquare, "121"}, {&kPlan30, "147"}};
+  for (const auto& [v, least] : webShort)
+    out.push_back(refusedRow(kFlan, *v, "AngleShortOfTheWebBolts", "dialog set txtLenAng 120",
+                             std::string("Angle, Length: allowed ") + least +
+                                 " .. 32767 to lay the web bolts' holes on the secondary beam's web beyond its end"));
   for (const Variant* v : {&kPlan30, &kPlan40}) {
     out.push_back(row(kVert, *v, "Reverse", "dialog check chkReverse 1"));
     out.push_back(row(kVert, *v, "ShorterAngle", "dialog set txtLenAng 120"));
