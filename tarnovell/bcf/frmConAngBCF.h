@@ -217,6 +217,13 @@ class frmConAngBCF : public column_cleat::ColumnCleatForm<frmConAngBCF, clZELM_C
   // The web cleats' columns (on the column, on the beam) a fold leaning over them held back
   // (holesClearOfFoldedLegs).
   common::HeldBackBolts heldBackFolded_[2];
+  // Whether the user typed into a line's edges or spacings, even the figure shown: the line is then theirs, and a
+  // later proposal (a slot, a hole, a leg) leaves it; a new section lays it afresh (lineProposed).
+  common::TypedFields linesTyped_[8];
+  // Whether a line is the user's: an edge set (its marker) or one of its fields typed.
+  bool usersLine(Line line);
+  // The dialog lays the line afresh: neither marker nor typing holds it.
+  void lineProposed(Line line);
 };
 
 void installBCFDialog();

@@ -180,28 +180,28 @@ void frmConAngBCF::sectionChanged(bool flange) {
     }
     if (!eventsOn()) return;
     if (!flange) {
-      LB = 0;
+      lineProposed(Line::WRows);
       half(c.ctDistRowsW, w);
-      LG = 0;
+      lineProposed(Line::CWRows);
       half(c.ctDistRowsWAng, w);
-      LA = 0;
+      lineProposed(Line::WCols);
       c.cttxtLen2FlAng->ControlEdited(true);
       half(c.ctDistColMW, c.cttxtLen2FlAng->NumericValue());
-      LH = 0;
+      lineProposed(Line::CWCols);
       c.ctLenFlAng->ControlEdited(true);
       half(c.ctDistColWAng, c.ctLenFlAng->NumericValue());
       txtDistAxes_Change();
       followOffsetClearOfSlope();
       holesClearOfFoldedLegs(t);
     } else {
-      LD = 0;
+      lineProposed(Line::FRows);
       half(c.ctDistRowsF, w);
-      LE = 0;
+      lineProposed(Line::CFCols);
       half(c.ctDistColFAng, w);
-      LC = 0;
+      lineProposed(Line::FCols);
       c.cttxtLen2BotAng->ControlEdited(true);
       half(c.ctDistColMF, c.cttxtLen2BotAng->NumericValue());
-      LF = 0;
+      lineProposed(Line::CFRows);
       c.ctLenLowAng->ControlEdited(true);
       half(c.ctDistRowsFAng, c.ctLenLowAng->NumericValue());
       txtDistAxes_Change();
@@ -213,19 +213,19 @@ void frmConAngBCF::sectionChanged(bool flange) {
     sectionWidths(name, WidAng, WidAng2);
     FlAng = name;
     if (!eventsOn()) return;
-    LA = 0;
+    lineProposed(Line::WCols);
     half(c.ctDistColMW, WidAng2);
     c.ctDistColMW->UpperBound(Variant(WidAng2), -1, -1);
     c.ctDistColMW->Refresh();
-    LH = 0;
+    lineProposed(Line::CWCols);
     half(c.ctDistColWAng, WidAng);
     c.ctDistColWAng->UpperBound(Variant(WidAng), -1, -1);
     c.ctDistColWAng->Refresh();
-    LB = 0;
+    lineProposed(Line::WRows);
     c.ctLenFlAng->ControlEdited(true);
     const double L = c.ctLenFlAng->NumericValue();
     half(c.ctDistRowsW, L);
-    LG = 0;
+    lineProposed(Line::CWRows);
     half(c.ctDistRowsWAng, L);
     txtDistAxes_Change();
     followOffsetClearOfSlope();
@@ -237,19 +237,19 @@ void frmConAngBCF::sectionChanged(bool flange) {
     WidUpAng2 = WidLowAng2;
     LowAng = name;
     if (!eventsOn()) return;
-    LC = 0;
+    lineProposed(Line::FCols);
     half(c.ctDistColMF, WidUpAng2);
     c.ctDistColMF->SpacingBound(WidUpAng2, -1, -1);
     c.ctDistColMF->Refresh();
-    LF = 0;
+    lineProposed(Line::CFRows);
     half(c.ctDistRowsFAng, WidLowAng);
     c.ctDistRowsFAng->SpacingBound(WidLowAng, -1, -1);
     c.ctDistRowsFAng->Refresh();
-    LD = 0;
+    lineProposed(Line::FRows);
     c.ctLenLowAng->ControlEdited(true);
     const double L = c.ctLenLowAng->NumericValue();
     half(c.ctDistRowsF, L);
-    LE = 0;
+    lineProposed(Line::CFCols);
     half(c.ctDistColFAng, L);
     txtDistAxes_Change();
     EnableByCleats();
@@ -307,7 +307,7 @@ void frmConAngBCF::holesClearOfHeels(bool flange) {
           heel->ControlEdited(false);
           edited = 0;
         },
-        common::InchesMeasurement(uniPVEX), edited != 0, leg.held);
+        common::InchesMeasurement(uniPVEX), usersLine(leg.line), leg.held);
   }
 }
 
@@ -328,9 +328,9 @@ void frmConAngBCF::holesClearOfFoldedLegs(double thickness) {
   column_cleat::HolesClearOfFoldedLegs(
       fold, thickness,
       {{*column.count, column.first, column.last, c.ctHoleDiamFAng, c.ctLenFlAng, c.cttxtLen2FlAng, 0, 0,
-        column.edited ? *column.edited : none, heldBackFolded_[0], bends.own},
+        column.edited ? *column.edited : none, heldBackFolded_[0], bends.own, usersLine(Line::CWCols)},
        {*beam.count, beam.first, beam.last, c.ctHoleDiamW, c.cttxtLen2FlAng, c.ctLenFlAng, fold.ahead, fold.behind,
-        beam.edited ? *beam.edited : none, heldBackFolded_[1], bends.through}},
+        beam.edited ? *beam.edited : none, heldBackFolded_[1], bends.through, usersLine(Line::WCols)}},
       uniPrec, common::InchesMeasurement(uniPVEX));
 }
 

@@ -135,6 +135,16 @@ common::LineHole frmConAngBCF::lineHole(Line line) {
                                  vb::Val(text(named("txtRotate").c_str()).Text()), acrossLeg);
 }
 
+bool frmConAngBCF::usersLine(Line line) {
+  const int16_t* edited = boltLine(line).edited;
+  return linesTyped_[static_cast<int>(line)].typed() || (edited && *edited != 0);
+}
+
+void frmConAngBCF::lineProposed(Line line) {
+  *boltLine(line).edited = 0;
+  linesTyped_[static_cast<int>(line)].setTyped(false);
+}
+
 double frmConAngBCF::lineExtent(Line line) { return boltLine(line).extent(); }
 
 void frmConAngBCF::countChanged(Line line) {
@@ -237,6 +247,7 @@ void frmConAngBCF::wireLines() {
     text(w.list).Change = [this, line] { listChanged(line); };
     text(w.first).Change = [this, line] { edgeChanged(line, true); };
     text(w.last).Change = [this, line] { edgeChanged(line, false); };
+    for (const char* typed : {w.first, w.list, w.last}) linesTyped_[static_cast<int>(line)].watch(text(typed));
     common::spinsBoltCount(control<forms::SpinButton>(w.spin), text(w.count));
   }
   // The hole diameters step by one without bound (the parameter holds the bound); the column flange cleats' hole

@@ -217,6 +217,9 @@ void frmConAngBCW::wireEvents() {
     l.second->Change = [this, line] { edgeChanged(line, false); };
     l.spin->SpinUp = [this, line] { spinCount(line, +1); };
     l.spin->SpinDown = [this, line] { spinCount(line, -1); };
+    if (l.line == Line::ColumnCols || l.line == Line::BeamCols)
+      for (forms::TextBox* typed : {l.first, l.list, l.second})
+        webColumnsTyped_[l.line == Line::ColumnCols ? 0 : 1].watch(*typed);
     if (l.keyed) {
       l.first->KeyDown = [this, line](int16_t&, int16_t) { keyedEdge(line, true); };
       l.second->KeyDown = [this, line](int16_t&, int16_t) { keyedEdge(line, false); };

@@ -20,6 +20,7 @@
 
 #include "common/StoredValueChecks.h"
 #include "common/dialog/BoltLine.h"
+#include "common/dialog/ProposedFigure.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/column_cleat/ColumnCleatDialog.h"
 
@@ -231,6 +232,11 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
   // The web cleats' columns (on the column, on the beam) a fold leaning over them held back
   // (holesClearOfFoldedLegs).
   common::HeldBackBolts heldBackFolded_[2];
+  // Whether the user typed into the web cleats' columns (on the column, on the beam), even the figure shown: the line
+  // is then theirs, and a later proposal (a slot, a hole, a leg) leaves it; a new section lays it afresh.
+  common::TypedFields webColumnsTyped_[2];
+  // Whether a line is the user's: an edge set (its marker) or, for the web cleats' columns, a field typed.
+  bool usersLine(Line line);
 };
 
 // Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).

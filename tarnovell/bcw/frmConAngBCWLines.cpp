@@ -287,6 +287,12 @@ void frmConAngBCW::edgeChanged(Line line, bool first) {
   if (!first && l.afterSecond) l.afterSecond();
 }
 
+bool frmConAngBCW::usersLine(Line line) {
+  const bool typed = (line == Line::ColumnCols && webColumnsTyped_[0].typed()) ||
+                     (line == Line::BeamCols && webColumnsTyped_[1].typed());
+  return typed || *lineSpec(line).marker != 0;
+}
+
 void frmConAngBCW::keyedEdge(Line line, bool first) {
   if (!Conn) return;
   *lineSpec(line).marker = first ? 1 : 2;
@@ -379,7 +385,7 @@ void frmConAngBCW::holesClearOfHeels(bool flange) {
           heel->InputFlag(false);
           *l.marker = 0;
         },
-        common::InchesMeasurement(uniPVEX), *l.marker != 0, leg.held);
+        common::InchesMeasurement(uniPVEX), usersLine(leg.line), leg.held);
   }
 }
 
@@ -412,9 +418,9 @@ void frmConAngBCW::holesClearOfFoldedLegs() {
   column_cleat::HolesClearOfFoldedLegs(
       fold, thickness,
       {{*column.count, column.first, column.second, c.ctHoleDiam, c.ctLenAng, c.cttxtLen2Ang, 0, 0, *column.marker,
-        heldBackFolded_[0], bends.own},
+        heldBackFolded_[0], bends.own, usersLine(Line::ColumnCols)},
        {*beam.count, beam.first, beam.second, c.ctHoleDiamB, c.cttxtLen2Ang, c.ctLenAng, fold.ahead, fold.behind,
-        *beam.marker, heldBackFolded_[1], bends.through}},
+        *beam.marker, heldBackFolded_[1], bends.through, usersLine(Line::BeamCols)}},
       uniPrec, common::InchesMeasurement(uniPVEX));
 }
 

@@ -90,10 +90,12 @@ void frmConAngBCW::cboTypAng_change() {
         c.ctDistRows->InputFlag(false);
         c.cttxtLen2Ang->InputFlag(true);
         LA = 0;
+        webColumnsTyped_[1].setTyped(false);
         common::writeLength(*c.ctDistColMB, c.cttxtLen2Ang->NumericValue() / 2, uniPrec);
         c.ctDistColMB->InputFlag(false);
         c.ctLenAng->InputFlag(true);
         LD = 0;
+        webColumnsTyped_[0].setTyped(false);
         common::writeLength(*c.ctDistColM, c.ctLenAng->NumericValue() / 2, uniPrec);
         c.ctDistColM->InputFlag(false);
         txtDistAxes_Change();
@@ -110,11 +112,13 @@ void frmConAngBCW::cboTypAng_change() {
     AngleLegWidths();
     if (eventsOn() && SectionListsReady) {
       LA = 0;
+      webColumnsTyped_[1].setTyped(false);
       common::writeLength(*c.ctDistColMB, WidAng / 2, uniPrec);
       c.ctDistColMB->InputFlag(false);
       c.ctDistColMB->UpperBound(com::Variant(WidAng), -1, -1);
       c.ctDistColMB->Refresh();
       LD = 0;
+      webColumnsTyped_[0].setTyped(false);
       common::writeLength(*c.ctDistColM, WidAng2 / 2, uniPrec);
       c.ctDistColM->InputFlag(false);
       c.ctDistColM->UpperBound(com::Variant(WidAng2), -1, -1);

@@ -379,14 +379,19 @@ std::optional<std::string> clZELM_ConAngBCW2::refusedInRoot(
     if (!(short_ / perUnit >= lo - kOnEdge && short_ / perUnit <= hi + kOnEdge)) return std::nullopt;
     const int field = along ? check.alongField : check.acrossField;
     const double value = bcw2::readNumber(read(P(field)));
-    // The least counts a slotted hole's length across the leg; the words name the hole's diameter.
+    // The least counts a slotted hole's reach across the leg (in the edge's own measure); the words name the hole as
+    // it is cut, a slot with its length.
     const double least = value + short_ / perUnit;
     if (!common::HoldsShownValue(least, value + hi, common::DisplayDecimals())) return std::nullopt;
+    const double reach = reachOn(c, radius, slot, f.slotLength).out / perUnit;
+    const common::LineHole hole =
+        f.slotLength > 0 ? common::LineHole(2 * radius, f.slotLength, reach) : common::LineHole(2 * radius);
+    const double clear = least - hole.reach;
     const std::string caption =
         std::string(kBCW2Column) + ", " + check.name + (along ? ", along the column" : ", across the column");
-    if (c.rolled) return common::RefusedInAngleRoot(caption, value, least - radius, 2 * radius);
-    return c.overhung ? common::RefusedUnderFoldedLeg(caption, value, least - radius, 2 * radius)
-                      : common::RefusedInFoldBend(caption, value, least - radius, 2 * radius);
+    if (c.rolled) return common::RefusedInAngleRoot(caption, value, clear, hole);
+    return c.overhung ? common::RefusedUnderFoldedLeg(caption, value, clear, hole)
+                      : common::RefusedInFoldBend(caption, value, clear, hole);
   }
   return std::nullopt;
 }

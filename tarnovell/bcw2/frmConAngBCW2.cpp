@@ -133,6 +133,7 @@ void frmConAngBCW2::clearWorkingFlags(bool all) {
   bLineAcross = 0;
   bEdgeEdited = 0;
   lineEdited = {};
+  for (common::TypedFields& typed : linesTyped_) typed.setTyped(false);
   if (all) {
     bInCheckChange = 0;
     bFromTwinCheck = 0;

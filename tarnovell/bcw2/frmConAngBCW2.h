@@ -23,6 +23,7 @@
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/ControlTable.h"
 #include "common/dialog/FieldRanges.h"
+#include "common/dialog/ProposedFigure.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
@@ -62,6 +63,9 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // Which edge of each of the twelve bolt lines (the line table's order) the user set last: 1 its first edge, 2 its
   // last edge, 0 neither. Cleared when the dialog opens and by ApplyModification; not stored.
   std::array<int16_t, 12> lineEdited{};
+  // Whether the user typed into each line's edges or spacings, even the figure shown: the line is then theirs, and a
+  // later proposal (a slot, a hole, a cleat box) leaves it. Cleared with lineEdited.
+  std::array<common::TypedFields, 12> linesTyped_;
   // Whether beam 1's and beam 2's flange cleat sections are the user's: chosen in their list, or brought by Modify
   // (the stored set's) or by Match properties. The dialog's proposal of a section that makes room for the column rows
   // leaves them alone. Set as the dialog opens; not stored.

@@ -209,6 +209,8 @@ void frmConAngBCW2::wireEvents() {
     ctl<forms::TextBox>(std::string(r.last).substr(2)).Change = [this, i] { edgeChanged(i, false); };
     ctl<forms::TextBox>(std::string(r.list).substr(2)).Change = [this, i] { spacingChanged(i); };
     ctl<forms::TextBox>(r.count).Change = [this, i] { countChanged(i); };
+    for (const char* typed : {r.first, r.list, r.last})
+      linesTyped_[static_cast<std::size_t>(i)].watch(ctl<forms::TextBox>(std::string(typed).substr(2)));
   }
   ctl<forms::TextBox>("txtFlangeUpSideWeb1").Change = [this] { upperDistanceChanged(0); };
   ctl<forms::TextBox>("txtFlangeUpSideWeb2").Change = [this] { upperDistanceChanged(1); };

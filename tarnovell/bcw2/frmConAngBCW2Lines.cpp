@@ -307,7 +307,7 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     // Only the lines the dialog has just laid; as a new connection opens, every line but one whose edge the user
     // typed, which is theirs, for Apply and OK to judge.
     const std::size_t at = static_cast<std::size_t>(k.line);
-    if (laid ? !(*laid)[at] : lineEdited[at] != 0) continue;
+    if (laid ? !(*laid)[at] : lineEdited[at] != 0 || linesTyped_[at].typed()) continue;
     // A rolled beam is fitted to its gap from the column's face, a plated one keeps the end it was drawn with
     // (`BeamEndAlongLeg`). Why: the sample pair's beam 1 given a gap of 30 kept its web column 25 from the heel,
     // through no beam.

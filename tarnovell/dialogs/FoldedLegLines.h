@@ -17,7 +17,7 @@ namespace tarnovell::dialogs {
 // A line on a folded cleat's leg as the fold rule reads it: its count box, its edges (the first from the heel), its
 // hole, the leg it lies on and the other leg, how far the other cleat's heel stands ahead of and behind the one the
 // line is measured from (common::AcuteFold), the line's memory of an edge the user typed and of the bolts the fold
-// held back.
+// held back, and whether the line is the user's otherwise (a field typed, even to the figure shown).
 struct FoldedLegLine {
   forms::TextBox& count;
   const std::shared_ptr<host::ZeLMParamValue>&first, &second, &hole, &length, &other;
@@ -26,6 +26,7 @@ struct FoldedLegLine {
   common::HeldBackBolts& held;
   // How far from the line's heel the cleats' bends reach (common::FoldBendsOf): the leg is flat only past them.
   double bend = 0;
+  bool typed = false;
 };
 
 // On a member turned in plan the cleat on the acute side is folded acute (`fold`) and each leg, of plate `thickness`
@@ -55,7 +56,7 @@ inline void HolesClearOfFoldedLegs(const common::AcuteFold& fold, double thickne
           l.first->InputFlag(false);
           l.edited = 0;
         },
-        imperial, l.edited != 0, l.held);
+        imperial, l.edited != 0 || l.typed, l.held);
   }
 }
 

@@ -194,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResizeCase{"BCW2WebColumnSlotOnTheFlat", &types::kBCW2, {}, json{{"157", "True"}, {"158", 40}}, nullptr},
         ResizeCase{"BCW2WebColumnSlotIntoTheRoot", &types::kBCW2, {}, json{{"157", "True"}, {"158", 50}},
                    "Holes/Bolts-column, column bolts through the left web cleats, across the column: Edge distance 50 "
-                   "puts a hole (diameter 18) into the angle's root, beside its other leg: at least 54"},
+                   "puts a slotted hole (diameter 18, 50 long) into the angle's root, beside its other leg: at least "
+                   "54"},
         ResizeCase{"BCW2WebColumnSlotPastTheCleatsEnds", &types::kBCW2, {},
                    json{{"157", "True"}, {"158", 50}, {"159", 90}},
                    "Holes/Bolts-column, column bolts through the left web cleats: Edge distance and Bolt spacing must "

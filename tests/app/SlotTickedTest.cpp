@@ -114,6 +114,16 @@ std::vector<SlotCase> cases() {
                  "the angle's root, beside its other leg: at least 31"};
   typed.before = {"dialog set txtColEdgeL 25"};
   out.push_back(typed);
+  // The column-cleat dialogs the same: the beam-web columns' edge at the heel typed as shown.
+  const std::pair<const SampleType*, const char*> typedEdges[] = {
+      {&types::kBCW, "txtBColEdgeL"}, {&types::kBCF, "txtColEdgeLW"}, {&types::kBCW2, "txtRightTopWeb1"}};
+  for (const auto& [type, box] : typedEdges) {
+    const char* slot = type == &types::kBCW2 ? "BeamWeb1" : "BeamWeb";
+    SlotCase c{std::string(type->name) + "_" + slot + "_AsSampled_Millimetres_EdgeTyped", type, &kSquare, {slot},
+               false, 0, 20, "Edge distance 25 puts a slotted hole (diameter 18, 20 long) into the angle's root"};
+    c.before = {std::string("dialog set ") + box + " 25"};
+    out.push_back(c);
+  }
   return out;
 }
 
