@@ -206,6 +206,8 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   // A hole typed, or a bolt chosen that brings its own (1 the first beam's set, 2 the second's, 3 the main beam's):
   // the columns proposed across the legs it is cut in follow it, as they follow a new section.
   void holeEdited(int beam);
+  // A bent plate's radius typed (1 the first beam's cleat, 2 the second's): the columns on its legs follow its bend.
+  void bendRadiusEdited(int beam);
   // A side's main-beam lines laid again as a section change lays them, over the cleats now on that side: the
   // columns over the leg (or the band both beams' legs cover), the rows over the cleat's length too (`rows`).
   void layMainLines(bool left, bool rows);

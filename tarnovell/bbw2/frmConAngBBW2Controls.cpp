@@ -298,6 +298,8 @@ void frmConAngBBW2::wireEvents() {
   on(txtSecondL1->Change, m(&F::txtSecondL1_Change));
   on(txtFirstL2->Change, m(&F::txtFirstL2_Change));
   on(txtSecondL2->Change, m(&F::txtSecondL2_Change));
+  on(txtFirstR->Change, [this] { bendRadiusEdited(1); });
+  on(txtSecondR->Change, [this] { bendRadiusEdited(2); });
 
   for (int beam = 1; beam <= 3; ++beam) {
     forms::ComboBox* diam = beam == 1 ? cboFirstBoltDiam : beam == 2 ? cboSecondBoltDiam : cboMainBoltDiam;

@@ -335,6 +335,8 @@ void frmConAngBBW2::txtFirstL2_Change() {
   if (!eventsOn()) return;
   txtMainColRightLC_Change();
   txtMainColLeftRC_Change();
+  // Laid again over the new leg, the columns keep off a bent plate's bend as they do for a new section.
+  holeEdited(3);
 }
 
 // The main beam's columns lie on the second beam's L2 while the first beam has no cleat, and within it where both
@@ -343,6 +345,15 @@ void frmConAngBBW2::txtSecondL2_Change() {
   if (!eventsOn()) return;
   txtMainColRightLC_Change();
   txtMainColLeftRC_Change();
+  holeEdited(3);
+}
+
+// A bent plate's radius moves the end of its bend: the columns on both its legs keep off it, as they keep off it for
+// a new section or a hole typed.
+void frmConAngBBW2::bendRadiusEdited(int beam) {
+  if (!eventsOn() || !cleatSection(beam).plate) return;
+  holeEdited(beam);
+  holeEdited(3);
 }
 
 void frmConAngBBW2::RecountCleatParam(const std::string& firstSection, const std::string& secondSection) {

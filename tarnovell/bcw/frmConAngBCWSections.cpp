@@ -250,7 +250,13 @@ void frmConAngBCW::txtLen2Ang_Change() {
   if (vb::IsNumeric(text) && vb::Val(text) != 0) restartKeyTimer();
 }
 
-void frmConAngBCW::txtRAng_Change() { legEdited(false, 3, Conn ? Conn->cttxtRAng.get() : nullptr, nullptr); }
+void frmConAngBCW::txtRAng_Change() {
+  if (!Conn) return;
+  // The bend the holes keep off follows the radius, as it follows a hole typed in the cleat's legs.
+  legEdited(false, 3, Conn->cttxtRAng.get(), [this] {
+    if (eventsOn() && MainIsPlate) holeEdited(1);
+  });
+}
 
 void frmConAngBCW::txtLen2AngU_Change() {
   if (!Conn) return;

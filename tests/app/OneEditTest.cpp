@@ -100,6 +100,8 @@ std::vector<EditCase> cases() {
       // column's flange, 127.45 from the beam's web face.
       refusedRow(kBCW, kSlope30, "Length", "dialog set txtLenAng 160",
                  "Length: the web cleats' legs on the column run into the column's flange; at most 127.45 fits"),
+      // The bend the columns keep off follows a larger radius typed, on the sloped beam's bent web cleats as well.
+      row(kBCW, kSlope30, "LargerRadius", "dialog set txtRAng 30"),
       // A wider gap sets the beam's end back towards the column the section proposed on its leg (25 from the heel,
       // one: the angle's root leaves no room for two): it follows, into the middle of the beam's part of the leg.
       row(kBCW, kSquare, "Gap", "dialog set txtGapProf 15"),
@@ -374,13 +376,16 @@ std::vector<EditCase> cases() {
       {&kBBW, &kPlan30, "dialog choose cboTypAng BFL 8x90", "BentPlateLargerHole", "dialog set txtHoleDiam 22"},
       {&kBCW, &kPlan30, "dialog choose cboTypAng BFL 8x90", "BentPlateShorterColumnLeg", "dialog set txtLenAng 100"},
       {&kBCW, &kPlanMinus30, "dialog choose cboTypAng BFL 8x90", "BentPlateShorterBeamLeg", "dialog set txtLen2Ang 100"},
+      {&kBCW, &kPlan30, "dialog choose cboTypAng BFL 8x90", "BentPlateLargerRadius", "dialog set txtRAng 30"},
+      {&kBCW, &kPlanMinus30, "dialog choose cboTypAng BFL 8x90", "BentPlateLongerBeamLeg", "dialog set txtLen2Ang 140"},
       {&kBCF, &kPlan30, "dialog choose cboFlAng BFL 8x90", "BentPlateShorterColumnLeg", "dialog set txtLenFlAng 100"},
       {&kBCF, &kPlanMinus30, "dialog choose cboFlAng BFL 8x90", "BentPlateShorterBeamLeg",
        "dialog set txtLen2FlAng 100"},
   };
   // A bent plate's legs are flat only past its bend: 20 from the heel for 8 plate folded square at a radius of 12,
   // further folded acute on a pair turned a little (23.8 at 10 degrees). A larger hole, or the section chosen on such
-  // a pair, takes the columns past it, where the defaults' 30 from the heel cut a 30 hole 5 into it.
+  // a pair, takes the columns past it, where the defaults' 30 from the heel cut a 30 hole 5 into it; so does a larger
+  // radius typed (BBW2's main-beam column, 35 from the heel, cuts its 18 hole 2 into the bend of radius 20).
   for (const Variant* v : {&kSquare, &kPlan5}) {
     for (const BentLegs& b : std::initializer_list<BentLegs>{
              {&kBBW, v, "dialog choose cboTypAng BFL 8x90", "BentPlate", "dialog show txtColEdgeL"},
@@ -389,6 +394,8 @@ std::vector<EditCase> cases() {
              {&kBCW, v, "dialog choose cboTypAng BFL 8x90", "BentPlate", "dialog show txtColEdgeL"},
              {&kBCW, v, "dialog choose cboTypAng BFL 8x90", "BentPlateLargerColumnHole", "dialog set txtHoleDiam 30"},
              {&kBCW, v, "dialog choose cboTypAng BFL 8x90", "BentPlateLargerBeamHole", "dialog set txtHoleDiamB 30"},
+             {&kBCW, v, "dialog choose cboTypAng BFL 8x90", "BentPlateLargerRadius", "dialog set txtRAng 30"},
+             {&kBCW, v, "dialog choose cboTypAng BFL 8x90", "BentPlateLongerBeamLeg", "dialog set txtLen2Ang 140"},
              {&kBCF, v, "dialog choose cboFlAng BFL 8x90", "BentPlate", "dialog show txtLenFlAng"},
              {&kBCF, v, "dialog choose cboFlAng BFL 8x90", "BentPlateLargerColumnHole", "dialog set txtHoleDiamC 30"},
              {&kBCF, v, "dialog choose cboFlAng BFL 8x90", "BentPlateLargerBeamHole", "dialog set txtHoleDiamW 30"},
@@ -396,7 +403,10 @@ std::vector<EditCase> cases() {
              {&kBBW2, v, "dialog choose cboFirstProfileType BFL 8x90", "BentPlateLargerFirstHole",
               "dialog set txtHoleDiamFirst 30"},
              {&kBBW2, v, "dialog choose cboFirstProfileType BFL 8x90", "BentPlateLargerMainHole",
-              "dialog set txtHoleDiamMain 30"}}) {
+              "dialog set txtHoleDiamMain 30"},
+             {&kBBW2, v, "dialog choose cboFirstProfileType BFL 8x90", "BentPlateLargerRadius", "dialog set txtFirstR 20"},
+             {&kBBW2, v, "dialog choose cboFirstProfileType BFL 8x90", "BentPlateLongerMainLeg",
+              "dialog set txtFirstL2 140"}}) {
       if (b.type == &kBBW2 && v != &kSquare) continue;  // BBW2 on its square triple
       EditCase bent = row(*b.type, *b.variant, b.name, b.section);
       bent.edit.push_back(b.action);

@@ -219,7 +219,8 @@ TEST_F(LinesTest, ATypedFirstRowDistanceIsTakenOnBothMainLines) {
 }
 
 // A bent plate's main leg carries the main beam's columns while the first beam has no cleat: the second beam's L2
-// lays them again as the first beam's does (the left line keeps its right edge, the right line its left edge).
+// lays them again as the first beam's does, and keeps them off the bend as a new section does (two columns 60 apart
+// on a 100 leg stand 30 from the heel, their holes cut into the bend: one column fewer, centred on the leg).
 TEST_F(LinesTest, TheSecondPlatesMainLegLaysTheMainColumnsWhenItCarriesThem) {
   angles("FL 10x120");
   dlg->chkFirstSlaveLeft->userClick();
@@ -228,10 +229,10 @@ TEST_F(LinesTest, TheSecondPlatesMainLegLaysTheMainColumnsWhenItCarriesThem) {
   type(dlg->txtMainColMidleRC, "60");
   ASSERT_EQ(text(dlg->txtMainColLeftLC), "30");
   type(dlg->txtSecondL2, "100");
-  EXPECT_EQ(text(dlg->txtMainColLeftLC), "10");
-  EXPECT_EQ(text(dlg->txtMainColRightLC), "30");
-  EXPECT_EQ(text(dlg->txtMainColLeftRC), "30");
-  EXPECT_EQ(text(dlg->txtMainColRightRC), "10");
+  for (forms::TextBox* b : {dlg->txtColMain, dlg->txtColMainR}) EXPECT_EQ(text(b), "1") << b->Name();
+  for (forms::TextBox* b : {dlg->txtMainColLeftLC, dlg->txtMainColRightLC, dlg->txtMainColLeftRC,
+                            dlg->txtMainColRightRC})
+    EXPECT_EQ(text(b), "50") << b->Name();
 }
 
 TEST_F(LinesTest, AFailingLengthLeavesNoGuardSet) {
