@@ -296,6 +296,10 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // through both beams' cleats of its kind, so where the other beam has such a cleat too (its boxes as the fields
   // show them), the shorter of the two, whichever beam's cleat lays it.
   double columnLineExtent(int i, double own, bool ownBeam2);
+  // Lays column line i's extent afresh from the sections, legs and boxes the fields show now (beam 1's cleats of the
+  // kind, beam 2's where beam 1 has none, the shorter where both have) and returns it; a section proposed while the
+  // events are off reaches no handler that would lay it. Left as it was where neither cleat is of a kind that has one.
+  double layColumnLineExtent(int i);
   // The column rows through the flange cleats (line 9, laid from its last edge, the one from the cleat's heel) kept
   // on the band every flange cleat they pass through covers along the column (`FlangeColumnRowBand`): where they
   // leave it, laid afresh over that band, the first edge taking the rest of the cleat's leg. Beams whose heels stand

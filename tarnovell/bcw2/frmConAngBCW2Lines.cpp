@@ -121,10 +121,22 @@ double frmConAngBCW2::columnLineExtent(int i, double own, bool ownBeam2) {
   return other > 0 && other < own ? other : own;
 }
 
+double frmConAngBCW2::layColumnLineExtent(int i) {
+  const LineRow& r = kLines[i];
+  auto& c = *checked(Conn);
+  // A box that cannot be read counts as set: the line stays on beam 1's cleat.
+  const bool beam2 = r.tick1 && !c.EitherTicked(r.tick1, r.tick2, true);
+  const double own = columnLineLeg(i, beam2);
+  if (own > 0) c.size(r.size) = columnLineExtent(i, own, beam2);
+  return c.size(r.size);
+}
+
 void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
   constexpr int kFlangeColumnRows = 9;
   auto& c = *checked(Conn);
   const std::optional<clZELM_ConAngBCW2::RowBand> band = c.FlangeColumnRowBand(dialogs::ShownParamValue);
+  // The first edge takes the rest of the leg the rows are laid on, as the sections stand now.
+  const double extent = layColumnLineExtent(kFlangeColumnRows);
   if (!band) return;
   com::ResumeNext rn;
   const common::BoltLine l = boltLine(kFlangeColumnRows);
@@ -168,7 +180,7 @@ void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
     l.list->FromControl(false);
   });
   rn([&] {
-    common::writeLength(*l.first, c.size(BCW2Size::L1F) - l.last->NumericValue() - spanned, c.uniPrec);
+    common::writeLength(*l.first, extent - l.last->NumericValue() - spanned, c.uniPrec);
     l.first->FromControl(false);
   });
   rn([&] {

@@ -6,6 +6,7 @@
 // figure it derives from the edited one must follow it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <fstream>
@@ -886,6 +887,69 @@ INSTANTIATE_TEST_SUITE_P(Beam1, OneEditSloped,
                          [](const ::testing::TestParamInfo<SlopedCase>& i) {
                            return std::string(i.param.variant->name);
                          });
+
+// The column rows through both beams' flange cleats are laid on the shorter of their legs on the column, whatever
+// section the dialog proposed or the user chose since it opened: every edge it shows lies on that leg, and the edges
+// with the spacings between add up to it (a leg left at the default L 50x5's 50 under a 120 showed the first edge -31).
+struct ColumnRowsCase {
+  const Variant* variant;
+  std::vector<std::string> edits;
+};
+void PrintTo(const ColumnRowsCase& c, std::ostream* os) { *os << c.variant->name << " " << c.edits.size(); }
+
+// A flange cleat's leg on the column: a folded plate's first leg as typed; an angle's second (the first of an
+// equal-legged one), as the defaults lay it without "Long leg to column".
+double flangeCleatColumnLeg(const json& params, const char* section, const char* leg) {
+  const std::string s = params.at(section).get<std::string>();
+  if (s.rfind("L ", 0) != 0) return params.at(leg).get<double>();
+  std::vector<double> sizes;
+  std::size_t at = 2;
+  while (at < s.size()) {
+    std::size_t used = 0;
+    sizes.push_back(std::stod(s.substr(at), &used));
+    at += used + 1;
+  }
+  return sizes.size() > 2 ? sizes[1] : sizes.at(0);
+}
+
+class BCW2SlopedColumnRows : public ::testing::TestWithParam<ColumnRowsCase> {};
+
+TEST_P(BCW2SlopedColumnRows, EveryEdgeShownLiesOnTheShorterLeg) {
+  const ColumnRowsCase& r = GetParam();
+  const EditCase c{"BCW2_ColumnRows", &types::kBCW2, r.variant, r.edits, true, {}};
+  const PlayedEdit p = playEdits(*c.type, sceneFor(c), c.edit, std::string(c.name) + r.variant->name);
+  ASSERT_TRUE(p.run.checked) << p.run.out << p.run.err;
+  const tqtest::RowVerdict v = tqtest::judgeRow(p.run, p.before, p.after, false, false);
+  EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << p.run.out;
+  ASSERT_FALSE(v.refused) << p.run.out;
+  ASSERT_FALSE(p.after["connections"].empty());
+  const json& params = p.after["connections"].back()["parameters"];
+  const double leg = std::min(flangeCleatColumnLeg(params, "23", "24"), flangeCleatColumnLeg(params, "35", "36"));
+  // The first edge, the spacings, the last edge from the heel.
+  const double first = params.at("108").get<double>(), last = params.at("110").get<double>();
+  double spanned = 0;
+  if (params.at("109").is_number()) spanned = params.at("109").get<double>();
+  const std::string list = params.at("109").is_string() ? params.at("109").get<std::string>() : std::string();
+  for (std::size_t at = 0; at < list.size();) {
+    std::size_t used = 0;
+    spanned += std::stod(list.substr(at), &used);
+    at += used + 1;
+  }
+  EXPECT_GE(first, 0) << params.dump();
+  EXPECT_LE(first, leg) << params.dump();
+  EXPECT_GE(last, 0) << params.dump();
+  EXPECT_LE(last, leg) << params.dump();
+  EXPECT_NEAR(first + spanned + last, leg, 0.5) << params.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beam1, BCW2SlopedColumnRows,
+    ::testing::Values(ColumnRowsCase{&kSlope20, {}}, ColumnRowsCase{&kSlope30, {}},
+                      ColumnRowsCase{&kSlope20, {"dialog choose cmbAngleTop2 L 90x9"}},
+                      ColumnRowsCase{&kSlope30, {"dialog choose cmbAngleTop2 L 150x15"}}),
+    [](const ::testing::TestParamInfo<ColumnRowsCase>& i) {
+      return std::string(i.param.variant->name) + (i.param.edits.empty() ? "_Defaults" : "_FlangeSectionChosen");
+    });
 
 // The second beam sloped instead, the first level: the sloped beam's folded flange cleats are beam 2's, and the
 // dialog gives the level beam 1's rolled flange cleats the longer leg the column rows need past the bend (L 60x6 at

@@ -143,9 +143,11 @@ TEST_F(Cleats, OnlyBeam2sCleatsGiveTheLegAndALongLegOrAPlateChangesWhichSizeIsRe
   // No web cleat at all: beam 1 is the source side again.
   EXPECT_DOUBLE_EQ(dlg->Conn->size(BCW2Size::H1W), 200);
   EXPECT_DOUBLE_EQ(dlg->Conn->size(BCW2Size::L1W), 100);
-  // A bent plate on the flange cleats: its size sum is the height, its L1 field the leg.
+  // A bent plate on the flange cleats: its size sum is the height, its L1 field the leg (beam 2 without flange
+  // cleats: the column rows pass beam 1's alone, not the shorter of both).
   section("cmbAngleTop1", "BFL 8x90");
   set({{"CTtxtL1AngleTop1", 70}});
+  setBoxes({{"chkUp2", false}, {"chkDown2", false}});
   dlg->ctl<forms::CheckBox>("chkUp1").setValue(com::Variant(true));
   EXPECT_DOUBLE_EQ(dlg->Conn->size(BCW2Size::H1F), 90);  // the plate width
   EXPECT_DOUBLE_EQ(dlg->Conn->size(BCW2Size::L1F), 70);
