@@ -335,31 +335,31 @@ std::vector<EditCase> cases() {
   out.push_back(row(kBFCF, kSquare, "LargerColumnBolt", "dialog choose cboBoltDiam 36"));
   out.push_back(row(kBFCF, kSquare, "LargerBeamBolt", "dialog choose cboBoltDiamF 36"));
   // A row across the leg the user typed stays, and OK judges it: StifAngFlan's web row typed 25 under a 33 hole.
-  EditCase typedRow = refusedRow(kFlan, kSquare, "WebRowTypedThenLargerBolt", "dialog set txtRowEdgeT 25",
-                                 "Web bolt row across the leg: Edge distance 25 puts a hole (diameter 33) into the "
-                                 "angle's root, beside its other leg: at least 29");
-  typedRow.edit.push_back("dialog choose cboBoltDiam 30");
-  out.push_back(typedRow);
+  out.push_back(followedBy(
+      refusedRow(kFlan, kSquare, "WebRowTypedThenLargerBolt", "dialog set txtRowEdgeT 25",
+                 "Web bolt row across the leg: Edge distance 25 puts a hole (diameter 33) into the "
+                 "angle's root, beside its other leg: at least 29"),
+      {"dialog choose cboBoltDiam 30"}));
   // StifAngVert's column edge typed 10 under a 33 hole, and its gap typed 9 (the one shown) on the pair turned 40
   // under a 26 hole: the leg laps the stiffener by 25.5 there.
-  EditCase typedColumn = refusedRow(kVert, kSquare, "ColumnEdgeTypedThenLargerBolt", "dialog set txtColEdgeL 10",
-                                    "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on "
-                                    "the leg where it laps the stiffener, within 17 .. 24");
-  typedColumn.edit.push_back("dialog choose cboBoltDiam 30");
-  out.push_back(typedColumn);
-  EditCase typedGap = refusedRow(kVert, kPlan40, "GapTypedThenLargerBolt", "dialog set txtGap 9",
-                                 "Stiffener, Gap: allowed -14 .. 8 to lap the stiffener with the angle's leg by the "
-                                 "hole of the bolt through both (at this gap it laps it by 25.5");
-  typedGap.edit.push_back("dialog choose cboBoltDiam 24");
-  out.push_back(typedGap);
+  out.push_back(followedBy(
+      refusedRow(kVert, kSquare, "ColumnEdgeTypedThenLargerBolt", "dialog set txtColEdgeL 10",
+                 "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on "
+                 "the leg where it laps the stiffener, within 17 .. 24"),
+      {"dialog choose cboBoltDiam 30"}));
+  out.push_back(followedBy(
+      refusedRow(kVert, kPlan40, "GapTypedThenLargerBolt", "dialog set txtGap 9",
+                 "Stiffener, Gap: allowed -14 .. 8 to lap the stiffener with the angle's leg by the "
+                 "hole of the bolt through both (at this gap it laps it by 25.5"),
+      {"dialog choose cboBoltDiam 24"}));
   // Typing is the user's act: a figure typed equal to the one shown is the user's, and no longer follows the edits
   // after it. StifCleBBW's top row edge typed as shown keeps the rows where the chamfer's band no longer holds them;
   // StifAngHor's width typed as proposed stays under the width a larger angle asks.
-  EditCase typedRows = refusedRow(kCleBBW, kPlanMinus82, "RowsTypedAsShown", "dialog set txtRowEdgeT 69.5",
-                                  "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener "
-                                  "beside its chamfers");
-  typedRows.edit.push_back("dialog set txtCham 200");
-  out.push_back(typedRows);
+  out.push_back(followedBy(
+      refusedRow(kCleBBW, kPlanMinus82, "RowsTypedAsShown", "dialog set txtRowEdgeT 69.5",
+                 "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener "
+                 "beside its chamfers"),
+      {"dialog set txtCham 200"}));
   // BBW turned 30 degrees, its cleats bent from plate: the acute cleat's legs lean over each other as far as they are
   // long, and the columns clear of the other leg follow a leg's length typed (93 from the heel on a 100 leg, an 18
   // hole cut across its toe), or a hole typed, as they follow the section; BCW's and BCF's web cleats bent from plate
@@ -419,28 +419,28 @@ std::vector<EditCase> cases() {
     out.push_back(bent);
   }
   // A row spacing typed is the user's: it stays on a shorter angle, and OK names the spacing that fits.
-  EditCase typedSpacing = refusedRow(kBCPin, kSquare, "TypedSpacingOnAShorterAngle", "dialog set txtRowMidle 83",
-                                     "Holes/Bolts, rows: Bolt spacing adding up to 83 cuts a hole (diameter 18) across "
-                                     "the angle's edge: at most 82 in all");
-  typedSpacing.edit.push_back("dialog set txtAngleLenght 100");
-  out.push_back(typedSpacing);
+  out.push_back(followedBy(
+      refusedRow(kBCPin, kSquare, "TypedSpacingOnAShorterAngle", "dialog set txtRowMidle 83",
+                 "Holes/Bolts, rows: Bolt spacing adding up to 83 cuts a hole (diameter 18) across "
+                 "the angle's edge: at most 82 in all"),
+      {"dialog set txtAngleLenght 100"}));
   // StifAngVert turned 40 degrees, the angle not reversed: a plate wider than the main flange's outstand holds the
   // beam's end back past its far corner, and each millimetre more takes more of the leg off the plate than it adds.
   // At 110 no gap laps the leg by its 18 hole (16.41 at most): the widths that do are named; 100 wide, at the least
   // gap, it builds.
-  EditCase widePlate = refusedRow(kVert, kPlan40, "NotReversedWidePlate", "dialog check chkReverse 0",
-                                  "Stiffener, Width: allowed 23 .. 104 to lap the stiffener with the angle's leg by "
-                                  "the hole of the bolt through both, at the least gap (at this width it laps it by "
-                                  "16.41 at most");
-  widePlate.edit.push_back("dialog set txtWidth 110");
-  out.push_back(widePlate);
+  out.push_back(followedBy(
+      refusedRow(kVert, kPlan40, "NotReversedWidePlate", "dialog check chkReverse 0",
+                 "Stiffener, Width: allowed 23 .. 104 to lap the stiffener with the angle's leg by "
+                 "the hole of the bolt through both, at the least gap (at this width it laps it by "
+                 "16.41 at most"),
+      {"dialog set txtWidth 110"}));
   EditCase narrowerPlate = row(kVert, kPlan40, "NotReversedNarrowerPlate", "dialog check chkReverse 0");
   for (const char* e : {"dialog set txtWidth 100", "dialog set txtGap -17"}) narrowerPlate.edit.push_back(e);
   out.push_back(narrowerPlate);
-  EditCase typedWidth = refusedRow(kHor, kPlanMinus45, "WidthTypedAsShown", "dialog set txtWidth 90",
-                                   "Stiffener, Width: allowed 119 .. 32767 to lay the angle on the stiffener");
-  typedWidth.edit.push_back("dialog choose cboTypAng L 100x10");
-  out.push_back(typedWidth);
+  out.push_back(followedBy(
+      refusedRow(kHor, kPlanMinus45, "WidthTypedAsShown", "dialog set txtWidth 90",
+                 "Stiffener, Width: allowed 119 .. 32767 to lay the angle on the stiffener"),
+      {"dialog choose cboTypAng L 100x10"}));
   // Flange cleats on a beam sloped 30 degrees are folded from plate, the sharper fold to 60: each 120 leg has its other
   // leg standing over its first 66.93, 34.64 of it the bend. The defaults lay the one line on each leg in the middle
   // of the stretch beyond (93 from the heel) and build; an edge from the heel typed under the other leg is refused
