@@ -408,15 +408,11 @@ std::vector<EditCase> cases() {
              {&kBBW2, v, "dialog choose cboFirstProfileType BFL 8x90", "BentPlateLongerMainLeg",
               "dialog set txtFirstL2 140"}}) {
       if (b.type == &kBBW2 && v != &kSquare) continue;  // BBW2 on its square triple
-      EditCase bent = row(*b.type, *b.variant, b.name, b.section);
-      bent.edit.push_back(b.action);
-      out.push_back(bent);
+      out.push_back(followedBy(row(*b.type, *b.variant, b.name, b.section), {b.action}));
     }
   }
   for (const BentLegs& b : bentLegs) {
-    EditCase bent = row(*b.type, *b.variant, b.name, b.section);
-    bent.edit.push_back(b.action);
-    out.push_back(bent);
+    out.push_back(followedBy(row(*b.type, *b.variant, b.name, b.section), {b.action}));
   }
   // A row spacing typed is the user's: it stays on a shorter angle, and OK names the spacing that fits.
   out.push_back(followedBy(
