@@ -23,6 +23,7 @@
 #include "tests/support/SampleRun.h"
 #include "tests/support/SampleScene.h"
 #include "tests/support/SampleTypes.h"
+#include "tests/support/WideFlangeScene.h"
 
 // A namespace of its own: the test files of this target are compiled as one.
 namespace defaults_in_both_units {
@@ -37,64 +38,11 @@ struct DefaultsCase {
 };
 void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << c.name; }
 
-// The wide-flange shape nearest a metric I or H section in depth and width; any other section stays as it is (the
-// host scales a metric catalogue section into the inch drawing).
-std::string wideFlangeFor(const std::string& section) {
-  const hostsim::SectionTable& table = hostsim::SectionTable::standard();
-  const hostsim::SectionRecord* metric = table.find(section);
-  if (!metric || metric->inch || metric->shape() != hostsim::SectionShape::IShape) return section;
-  std::string best = section;
-  double nearest = std::numeric_limits<double>::infinity();
-  for (const hostsim::SectionRecord& s : table.sections()) {
-    if (!s.inch || s.shape() != hostsim::SectionShape::IShape) continue;
-    const double off = std::fabs(s.h - metric->h / 25.4) + std::fabs(s.b - metric->b / 25.4);
-    if (off < nearest) nearest = off, best = s.name;
-  }
-  return best;
-}
-
-// Half the clear height between a section's flanges, in millimetres.
-double halfClear(const std::string& section) {
-  const hostsim::SectionRecord* s = hostsim::SectionTable::standard().find(section);
-  if (!s) return 0;
-  const double scale = s->inch ? 25.4 : 1;
-  return (s->h / 2 - s->tf) * scale;
-}
-
-// The sample's members the type picks; in inches every coordinate over 25.4 and the I and H sections turned into
-// wide-flange shapes. A level secondary that the sample set higher or lower than its level main member keeps the
-// undersides of their upper flanges as they were to each other.
+// The sample's members the type picks (tests/support/WideFlangeScene.h), copies of them moved far off once per prefix.
 json sceneFor(const DefaultsCase& c, const std::vector<std::string>& copyPrefixes = {}) {
-  const json sample = tqtest::sampleOf(*c.type);
-  json scene = {{"units", sample["units"]}, {"members", json::array()}};
-  if (sample.contains("settings")) scene["settings"] = sample["settings"];
-  const json main = tqtest::memberOf(sample, c.type->members.front());
-  const auto level = [](const json& m) { return m["start"][2].get<double>() == m["end"][2].get<double>(); };
-  for (const char* alias : c.type->members) {
-    json m = tqtest::memberOf(sample, alias);
-    if (c.inches && m.contains("section")) {
-      const std::string was = m["section"];
-      m["section"] = wideFlangeFor(was);
-      const double above = m["start"][2].get<double>() - main["start"][2].get<double>();
-      if (m != main && level(m) && level(main) && above != 0 && main.contains("section")) {
-        const std::string mainWas = main["section"];
-        const double moved = (halfClear(wideFlangeFor(mainWas)) - halfClear(mainWas)) -
-                             (halfClear(m["section"]) - halfClear(was));
-        for (const char* end : {"start", "end"}) m[end][2] = m[end][2].get<double>() + moved;
-      }
-    }
-    scene["members"].push_back(m);
-  }
-  // The members again, moved along X far from everything else, once per prefix put before their aliases.
-  const json picked = scene["members"];
-  for (std::size_t k = 0; k < copyPrefixes.size(); ++k)
-    for (json m : picked) {
-      for (const char* end : {"start", "end"})
-        m[end][0] = m[end][0].get<double>() + static_cast<double>(k + 1) * tqtest::kCopyOffset;
-      m["id"] = copyPrefixes[k] + m["id"].get<std::string>();
-      scene["members"].push_back(m);
-    }
-  return c.inches ? tqtest::inInches(scene) : scene;
+  tqtest::PickedMembers how;
+  how.inches = c.inches;
+  return tqtest::newUserScene(*c.type, how, copyPrefixes);
 }
 
 struct PlayedRow {

@@ -1,0 +1,170 @@
+// Every command a user has, on the pairs a new user meets first and on their neighbours: for every type, in a metric
+// drawing and in an inch drawing of American wide-flange shapes, the members its sample picks with the first
+// secondary as the sample has it, turned in plan, sloped, rolled, moved along the main member, stopping short of it
+// or drawn from its end to its start. On each, one session: a Create through the dialog on its own proposal (OK),
+// then on what it built an Update, Modify + OK without an edit and Generate (each must change nothing), a Copy onto the
+// same pair drawn far off (undone, and made again), and a multiple copy onto a third such pair (each must build what
+// the Create built: the same members give the same connection however the connection is made). The Create either
+// refuses in words, the model as it was, or builds; what the session leaves holds together (tests/support/
+// ModelCheck.h: every bolt through its parts and every hole in its material, no two holes sharing it, nothing
+// sharing volume, everything held).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/BuiltConnection.h"
+#include "tests/support/MemberVariants.h"
+#include "tests/support/ModelCheck.h"
+#include "tests/support/SampleRun.h"
+#include "tests/support/SampleScene.h"
+#include "tests/support/SampleTypes.h"
+#include "tests/support/StoredSet.h"
+#include "tests/support/WideFlangeScene.h"
+
+// A namespace of its own: the test files of this target are compiled as one.
+namespace neighbour_sweep {
+
+using nlohmann::json;
+using tqtest::Change;
+using tqtest::SampleType;
+
+struct SweepCase {
+  std::string name;
+  const SampleType* type;
+  tqtest::PickedMembers how;
+};
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
+
+// The neighbours of the sampled pair; a swapped member is the sampled one drawn end to start.
+struct Neighbour {
+  const char* name;
+  tqtest::Variant variant;
+  bool swapped;
+};
+const Neighbour kNeighbours[] = {
+    {"AsSampled", {"", Change::None, 0}, false},     {"PlanPlus10", {"", Change::Plan, 10}, false},
+    {"PlanMinus30", {"", Change::Plan, -30}, false}, {"SlopePlus10", {"", Change::Slope, 10}, false},
+    {"SlopeMinus30", {"", Change::Slope, -30}, false}, {"Rolled90", {"", Change::Roll, 90}, false},
+    {"Moved500", {"", Change::Along, 500}, false},   {"Short100", {"", Change::Short, 100}, false},
+    {"Swapped", {"", Change::None, 0}, true},
+};
+
+std::string joined(const std::string& prefix, const std::vector<std::string>& aliases) {
+  std::string out;
+  for (const std::string& a : aliases) out += " " + prefix + a;
+  return out;
+}
+
+// The session, each step dumped to a file of its own in `dir`. With no connection built `connection @last` stops the
+// run there: the Create was refused.
+std::string sessionScript(const SweepCase& c, std::size_t members, const std::filesystem::path& dir) {
+  const SampleType& t = *c.type;
+  const std::vector<std::string> picked(t.members.begin(), t.members.end());
+  const std::string made = std::to_string(3 * members + 1);  // the scene's members and two copies of them, then it
+  const std::string prog = t.progId;
+  const auto dump = [&](const char* name) { return "dump " + (dir / name).string() + "\n"; };
+  const std::string copy = "connection " + made + " members" + joined("C", tqtest::copyOrder(t, picked)) +
+                           (t.copyNew ? " copy new" : "") + "\nrun " + prog + "Copy\n";
+  std::string s = std::string(c.how.inches ? "set MEASUREMENT 0\n" : "set MEASUREMENT 1\n") + dump("before.json");
+  s += tqtest::createThroughDialog(t, "dialog click " + std::string(t.ok) + "\n") + dump("created.json");
+  s += "connection @last members" + joined("", picked) + "\nrun " + prog + "Update\n" + dump("updated.json");
+  s += "select " + made + "\narun " + prog + "Modify\ndialog click " + t.ok + "\n" + dump("modified.json");
+  if (t.hasGenerate)
+    s += "connection " + made + " members" + joined("", picked) + "\nrun " + prog + "Generate\n" +
+         dump("generated.json");
+  s += dump("uncopied.json") + copy + dump("copied.json") + "undo\n" + dump("undone.json") + copy;
+  s += "connection " + made + " copy-to" + joined("M", picked) + "\nrun " + prog + "MCopy\n" + dump("after.json");
+  return s;
+}
+
+json readIf(const std::filesystem::path& file) {
+  return std::filesystem::exists(file) ? tqtest::readModel(file) : json();
+}
+
+std::vector<int64_t> idsFrom(int64_t first, std::size_t count) {
+  std::vector<int64_t> out;
+  for (std::size_t k = 0; k < count; ++k) out.push_back(first + static_cast<int64_t>(k));
+  return out;
+}
+
+class NeighbourSweep : public ::testing::TestWithParam<SweepCase> {};
+
+TEST_P(NeighbourSweep, EveryCommandBuildsWhatTheCreateBuiltOrNothingWasBuilt) {
+  const SweepCase& c = GetParam();
+  const SampleType& t = *c.type;
+  const std::filesystem::path dir = tqtest::processDirectory("tq_neighbour_" + c.name + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const json scene = tqtest::newUserScene(t, c.how, {"C", "M"});
+  const std::size_t n = t.members.size();
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  std::ofstream(dir / "script.txt") << sessionScript(c, n, dir);
+  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  const json before = readIf(dir / "before.json"), created = readIf(dir / "created.json");
+  ASSERT_FALSE(created.is_null()) << run.err << run.out;
+
+  tqtest::RowVerdict verdict = tqtest::judgeRow(run, before, created, false, false);
+  std::vector<std::string>& faults = verdict.faults;
+  if (verdict.refused) {
+    // Nothing built, nothing to rebuild: the session stops at its first use of the connection.
+    EXPECT_TRUE(faults.empty()) << tqtest::listed(faults) << "\n" << run.out;
+    if (c.how.variant.change == Change::None && !c.how.swapped) ADD_FAILURE() << "the sampled pair is refused";
+    std::filesystem::remove_all(dir);
+    return;
+  }
+  ASSERT_TRUE(run.checked) << run.err << run.out;
+
+  const int64_t made = static_cast<int64_t>(3 * n + 1);
+  const std::vector<int64_t> own = idsFrom(1, n);
+  const json built = tqtest::builtOn(created, own, 0, false);
+  const auto same = [&](const char* file, const char* command) {
+    const json model = readIf(dir / file);
+    if (tqtest::builtOn(model, own, 0, false) != built) faults.push_back(std::string(command) + " rebuilt it otherwise");
+    if (tqtest::storedSet(model, made) != tqtest::storedSet(created, made))
+      faults.push_back(std::string(command) + " stored another set");
+  };
+  same("updated.json", "Update");
+  same("modified.json", "Modify + OK without an edit");
+  if (t.hasGenerate) same("generated.json", "Generate");
+  if (readIf(dir / "undone.json") != readIf(dir / "uncopied.json")) faults.push_back("undo left the Copy's traces");
+  if (readIf(dir / "copied.json").is_null()) faults.push_back("no copy");
+  const json after = readIf(dir / "after.json");
+  const double offset = c.how.inches ? tqtest::kCopyOffset / 25.4 : tqtest::kCopyOffset;
+  const json asCopied = tqtest::builtOn(created, own, 0, true);
+  if (tqtest::builtOn(after, idsFrom(static_cast<int64_t>(n) + 1, n), offset, true) != asCopied)
+    faults.push_back("the Copy built otherwise");
+  if (tqtest::builtOn(after, idsFrom(static_cast<int64_t>(2 * n) + 1, n), 2 * offset, true) != asCopied)
+    faults.push_back("the multiple copy built otherwise");
+  for (const char* word : {"[failed]", "Incorrect data", "***"})
+    if (run.out.find(word) != std::string::npos) faults.push_back(std::string("said ") + word);
+  // The model check only reports two holes sharing their part's material; a new user's defaults must not lay them.
+  if (!run.findings.sharedHoles.empty())
+    faults.push_back("holes sharing material:\n" + tqtest::listed(run.findings.sharedHoles));
+  EXPECT_TRUE(faults.empty()) << tqtest::listed(faults) << "\ntranscript:\n" << run.out;
+  std::filesystem::remove_all(dir);
+}
+
+std::vector<SweepCase> cases() {
+  std::vector<SweepCase> out;
+  for (const SampleType* t : tqtest::allSampleTypes())
+    for (const bool inches : {false, true})
+      for (const Neighbour& v : kNeighbours) {
+        tqtest::PickedMembers how;
+        how.inches = inches;
+        how.variant = v.variant;
+        how.swapped = v.swapped;
+        out.push_back({std::string(t->name) + (inches ? "_Inches_" : "_Millimetres_") + v.name, t, how});
+      }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, NeighbourSweep, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<SweepCase>& info) { return info.param.name; });
+
+}  // namespace neighbour_sweep
