@@ -157,6 +157,9 @@ class clZELM_TarnovellBCPin : public virtual com::Object {
   void convertStoredLayout();
   void endPlateLengthFromBeam();
   void boltDataFromText();
+  // What every dialog-less command does with the stored set it read: the end plate's length from the beam, the set
+  // refused where the generator cannot use it, the end-plate bolt taken from its stored text.
+  void readyStoredSet();
   void exchange(int32_t id, int16_t dir, bool dialogSet);
   void applyFromDialog();
   std::vector<std::string> colFamilyNames;

@@ -1,7 +1,8 @@
 // The entry commands: Apply and OK from the dialog, Update (onGen), Copy and one copy of a multiple copy. Each
-// brings the stored layout up to date, derives the end plate's length from the beam, generates, and only then
-// stores the parameters with the connection. The dialog-less commands refuse a stored set the generator cannot use
-// (as the end plate's length and a converted layout leave it) before anything is cleared.
+// brings the stored layout up to date, derives the end plate's length from the beam (the dialog-less ones also take
+// the stored bolt, readyStoredSet), generates, and only then stores the parameters with the connection. The
+// dialog-less commands refuse a stored set the generator cannot use (as the end plate's length and a converted layout
+// leave it) before anything is cleared.
 #include <optional>
 
 #include "common/CommandSupport.h"
@@ -63,6 +64,14 @@ void clZELM_TarnovellBCPin::boltDataFromText() {
   if (!text.empty()) checked(EndPlateBolt)->BoltDataId(struct_->BoltDataId(text));
 }
 
+void clZELM_TarnovellBCPin::readyStoredSet() {
+  endPlateLengthFromBeam();
+  RefuseUnusableStoredValues();
+  // A copy takes the stored bolt as an Update does: left to the bolt definition's own, a copy in an inch drawing
+  // built 0.5 in bolts where the set stores 0.625 in.
+  boltDataFromText();
+}
+
 void clZELM_TarnovellBCPin::applyFromDialog() {
   std::optional<com::ComError> failure;
   {
@@ -102,8 +111,7 @@ void clZELM_TarnovellBCPin::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
   // The parameters come from updateIdCon, so it is their layout that is converted; a copy without a source has
   // nothing stored to convert.
   if (updateIdCon != 0 && earlierLayout(*struct_, updateIdCon)) convertStoredLayout();
-  endPlateLengthFromBeam();
-  RefuseUnusableStoredValues();
+  readyStoredSet();
   Generate();
   exchange(ConnectId, 0, false);
   struct_->SetConnectionLayoutVersion(ConnectId, kBCPinLayoutVersion);
@@ -113,9 +121,7 @@ void clZELM_TarnovellBCPin::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
 void clZELM_TarnovellBCPin::onGen() {
   exchange(ConnectId, -1, false);
   if (earlierLayout(*struct_, ConnectId)) convertStoredLayout();
-  endPlateLengthFromBeam();
-  RefuseUnusableStoredValues();
-  boltDataFromText();
+  readyStoredSet();
   Generate();
   exchange(ConnectId, 0, false);
   struct_->SetConnectionLayoutVersion(ConnectId, kBCPinLayoutVersion);
@@ -145,9 +151,7 @@ void clZELM_TarnovellBCPin::onMCopy() {
   gEditExisting = 0;
   exchange(ConnectId, -1, false);
   if (earlierLayout(*struct_, ConnectId)) convertStoredLayout();
-  endPlateLengthFromBeam();
-  RefuseUnusableStoredValues();
-  boltDataFromText();
+  readyStoredSet();
   ConnectId = 0;
   Generate();
   exchange(ConnectId, 0, false);

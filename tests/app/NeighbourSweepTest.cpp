@@ -10,6 +10,7 @@
 // sharing volume, everything held).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,24 @@ std::vector<int64_t> idsFrom(int64_t first, std::size_t count) {
   return out;
 }
 
+// Two builds alike, number by number within a millionth of a model unit: a copy's points come back from far off,
+// and a figure on a rounding's edge (0.1525 in) may round either way.
+bool alike(const json& a, const json& b) {
+  if (a.is_number() && b.is_number()) return std::fabs(a.get<double>() - b.get<double>()) <= 1e-6;
+  if (a.type() != b.type() || a.size() != b.size()) return false;
+  if (a.is_array()) {
+    for (std::size_t k = 0; k < a.size(); ++k)
+      if (!alike(a[k], b[k])) return false;
+    return true;
+  }
+  if (a.is_object()) {
+    for (auto it = a.begin(); it != a.end(); ++it)
+      if (!b.contains(it.key()) || !alike(it.value(), b[it.key()])) return false;
+    return true;
+  }
+  return a == b;
+}
+
 class NeighbourSweep : public ::testing::TestWithParam<SweepCase> {};
 
 TEST_P(NeighbourSweep, EveryCommandBuildsWhatTheCreateBuiltOrNothingWasBuilt) {
@@ -125,7 +144,8 @@ TEST_P(NeighbourSweep, EveryCommandBuildsWhatTheCreateBuiltOrNothingWasBuilt) {
   const json built = tqtest::builtOn(created, own, 0, false);
   const auto same = [&](const char* file, const char* command) {
     const json model = readIf(dir / file);
-    if (tqtest::builtOn(model, own, 0, false) != built) faults.push_back(std::string(command) + " rebuilt it otherwise");
+    if (tqtest::builtOn(model, own, 0, false) != built)
+      faults.push_back(std::string(command) + " rebuilt it otherwise");
     if (tqtest::storedSet(model, made) != tqtest::storedSet(created, made))
       faults.push_back(std::string(command) + " stored another set");
   };
@@ -136,18 +156,22 @@ TEST_P(NeighbourSweep, EveryCommandBuildsWhatTheCreateBuiltOrNothingWasBuilt) {
   if (readIf(dir / "copied.json").is_null()) faults.push_back("no copy");
   const json after = readIf(dir / "after.json");
   const double offset = c.how.inches ? tqtest::kCopyOffset / 25.4 : tqtest::kCopyOffset;
-  const json asCopied = tqtest::builtOn(created, own, 0, true);
-  if (tqtest::builtOn(after, idsFrom(static_cast<int64_t>(n) + 1, n), offset, true) != asCopied)
-    faults.push_back("the Copy built otherwise");
-  if (tqtest::builtOn(after, idsFrom(static_cast<int64_t>(2 * n) + 1, n), 2 * offset, true) != asCopied)
-    faults.push_back("the multiple copy built otherwise");
+  const json asCopied = tqtest::builtOnUnrounded(created, own, 0, true);
+  const auto copiedAlike = [&](std::size_t k, const char* command) {
+    const std::vector<int64_t> copy = idsFrom(static_cast<int64_t>(k * n) + 1, n);
+    if (!alike(tqtest::builtOnUnrounded(after, copy, static_cast<double>(k) * offset, true), asCopied))
+      faults.push_back(std::string(command) + " built otherwise");
+  };
+  copiedAlike(1, "the Copy");
+  copiedAlike(2, "the multiple copy");
   for (const char* word : {"[failed]", "Incorrect data", "***"})
     if (run.out.find(word) != std::string::npos) faults.push_back(std::string("said ") + word);
   // The model check only reports two holes sharing their part's material; a new user's defaults must not lay them.
   if (!run.findings.sharedHoles.empty())
     faults.push_back("holes sharing material:\n" + tqtest::listed(run.findings.sharedHoles));
-  EXPECT_TRUE(faults.empty()) << tqtest::listed(faults) << "\ntranscript:\n" << run.out;
-  std::filesystem::remove_all(dir);
+  EXPECT_TRUE(faults.empty()) << tqtest::listed(faults) << "\nthe session's files: " << dir.string()
+                              << "\ntranscript:\n" << run.out;
+  if (faults.empty()) std::filesystem::remove_all(dir);
 }
 
 std::vector<SweepCase> cases() {

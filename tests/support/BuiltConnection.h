@@ -70,9 +70,10 @@ inline nlohmann::json comparable(nlohmann::json o, double dx, bool copy) {
 }
 
 // What the connection on these members built: its parts, bolt groups and welds, and what it did to its members
-// (their fitted ends, holes and cuts), comparable with a copy of it (`copy`) or with its regeneration.
-inline nlohmann::json builtOn(const nlohmann::json& model, const std::vector<int64_t>& members, double dx, bool copy,
-                              int64_t* connectionId = nullptr) {
+// (their fitted ends, holes and cuts), comparable with a copy of it (`copy`) or with its regeneration; its numbers as
+// they are (builtOn below rounds them).
+inline nlohmann::json builtOnUnrounded(const nlohmann::json& model, const std::vector<int64_t>& members, double dx,
+                                       bool copy, int64_t* connectionId = nullptr) {
   nlohmann::json found;
   for (const nlohmann::json& c : model["connections"]) {
     std::vector<int64_t> on, wanted = members;
@@ -100,7 +101,13 @@ inline nlohmann::json builtOn(const nlohmann::json& model, const std::vector<int
           if (h.value("owner", int64_t{0}) == id) member[list].push_back(h);
     built["members"].push_back(comparable(member, dx, copy));
   }
-  return rounded(built);
+  return built;
+}
+
+// The same to a thousandth of a millimetre.
+inline nlohmann::json builtOn(const nlohmann::json& model, const std::vector<int64_t>& members, double dx, bool copy,
+                              int64_t* connectionId = nullptr) {
+  return rounded(builtOnUnrounded(model, members, dx, copy, connectionId));
 }
 
 inline nlohmann::json readModel(const std::filesystem::path& file) {
