@@ -54,6 +54,11 @@ const Neighbour kNeighbours[] = {
     {"SlopeMinus30", {"", Change::Slope, -30}, false}, {"Rolled90", {"", Change::Roll, 90}, false},
     {"Moved500", {"", Change::Along, 500}, false},   {"Short100", {"", Change::Short, 100}, false},
     {"Swapped", {"", Change::None, 0}, true},
+    {"PlanMinus10", {"", Change::Plan, -10}, false}, {"PlanPlus30", {"", Change::Plan, 30}, false},
+    {"PlanPlus45", {"", Change::Plan, 45}, false}, {"PlanMinus45", {"", Change::Plan, -45}, false},
+    {"SlopeMinus10", {"", Change::Slope, -10}, false},
+    {"SlopePlus10Swapped", {"", Change::Slope, 10}, true}, {"Moved500Swapped", {"", Change::Along, 500}, true},
+    {"Short20", {"", Change::Short, 20}, false},
 };
 
 std::string joined(const std::string& prefix, const std::vector<std::string>& aliases) {
@@ -95,7 +100,20 @@ std::vector<int64_t> idsFrom(int64_t first, std::size_t count) {
 }
 
 // Two builds alike, number by number within a millionth of a model unit: a copy's points come back from far off,
-// and a figure on a rounding's edge (0.1525 in) may round either way.
+// and a figure on a rounding's edge (0.1525 in) may round either way. A weld's outline is the same outline from
+// whichever corner it starts.
+bool alike(const json& a, const json& b);
+
+bool sameOutline(const json& a, const json& b) {
+  const std::size_t n = a.size();
+  for (std::size_t shift = 0; shift < n; ++shift) {
+    bool all = true;
+    for (std::size_t k = 0; k < n && all; ++k) all = alike(a[k], b[(k + shift) % n]);
+    if (all) return true;
+  }
+  return false;
+}
+
 bool alike(const json& a, const json& b) {
   if (a.is_number() && b.is_number()) return std::fabs(a.get<double>() - b.get<double>()) <= 1e-6;
   if (a.type() != b.type() || a.size() != b.size()) return false;
@@ -105,8 +123,13 @@ bool alike(const json& a, const json& b) {
     return true;
   }
   if (a.is_object()) {
-    for (auto it = a.begin(); it != a.end(); ++it)
-      if (!b.contains(it.key()) || !alike(it.value(), b[it.key()])) return false;
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      if (!b.contains(it.key())) return false;
+      const json& other = b[it.key()];
+      const bool outline = it.key() == "points" && it.value().is_array() && other.is_array() &&
+                           it.value().size() == other.size();
+      if (outline ? !sameOutline(it.value(), other) : !alike(it.value(), other)) return false;
+    }
     return true;
   }
   return a == b;
