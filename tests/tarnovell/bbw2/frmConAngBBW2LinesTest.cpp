@@ -1,5 +1,6 @@
 // The eight bolt lines: counts clamped and followed by the list, spin buttons, the default layout, edges that take up
 // the rest, the edge memory, the differences between the lines, and the bolt map check.
+#include <utility>
 #include <vector>
 
 #include "common/dialog/BoltLine.h"
@@ -266,10 +267,10 @@ TEST_F(LinesTest, ASecondaryLegTypedKeepsTheSpacingTheUserTyped) {
   type(dlg->txtFirstColMidle, "60");
   ASSERT_EQ(text(dlg->txtFirstColRight), "30");
   type(dlg->txtFirstL1, "80");
-  EXPECT_EQ(text(dlg->txtColFirst), "2");
-  EXPECT_EQ(text(dlg->txtFirstColMidle), "60");
-  EXPECT_EQ(text(dlg->txtFirstColRight), "30");
-  EXPECT_EQ(text(dlg->txtFirstColLeft), "-10");
+  const std::pair<forms::TextBox*, const char*> shown[] = {
+      {dlg->txtColFirst, "2"}, {dlg->txtFirstColMidle, "60"}, {dlg->txtFirstColRight, "30"},
+      {dlg->txtFirstColLeft, "-10"}};
+  for (const auto& [box, figure] : shown) EXPECT_EQ(text(box), figure) << box->Name();
 }
 
 TEST_F(LinesTest, AFailingLengthLeavesNoGuardSet) {
