@@ -238,8 +238,7 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   void chkLeng_Click();
 
   // ---- bolt-line fields ----
-  // Which cleat a line lies on: 0 its own (beam 1's for a column line), 1 beam 2's (a column line while beam 1 has
-  // no cleat of the kind; a box value that cannot be read counts as beam 1 having it).
+  // Which cleat a line lies on: 0 its own (beam 1's for a column line), 1 beam 2's (`columnLineOnBeam2`).
   int lineSide(int i);
   // Line i as a row of the shared solver over the cleat it lies on, its extent by the cleat's section kind and the
   // line's direction (an angle's leg across it, its L1 along it; a plate's L value across it, its size sum along it).
@@ -296,9 +295,13 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // through both beams' cleats of its kind, so where the other beam has such a cleat too (its boxes as the fields
   // show them), the shorter of the two, whichever beam's cleat lays it.
   double columnLineExtent(int i, double own, bool ownBeam2);
+  // Whether column line i is laid on beam 2's cleats of its kind: where beam 1 has none of them (its boxes as the
+  // controls show them; a box that cannot be read counts as clear).
+  bool columnLineOnBeam2(int i);
   // Lays column line i's extent afresh from the sections, legs and boxes the fields show now (beam 1's cleats of the
   // kind, beam 2's where beam 1 has none, the shorter where both have) and returns it; a section proposed while the
-  // events are off reaches no handler that would lay it. Left as it was where neither cleat is of a kind that has one.
+  // events are off reaches no handler that would lay it. 0, the size left as it was, where the cleat it lies on is of
+  // no kind that has one.
   double layColumnLineExtent(int i);
   // The column rows through the flange cleats (line 9, laid from its last edge, the one from the cleat's heel) kept
   // on the band every flange cleat they pass through covers along the column (`FlangeColumnRowBand`): where they

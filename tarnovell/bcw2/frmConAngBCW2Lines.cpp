@@ -121,14 +121,18 @@ double frmConAngBCW2::columnLineExtent(int i, double own, bool ownBeam2) {
   return other > 0 && other < own ? other : own;
 }
 
+bool frmConAngBCW2::columnLineOnBeam2(int i) {
+  const LineRow& r = kLines[i];
+  return r.tick1 && !checked(Conn)->EitherTicked(r.tick1, r.tick2, true);
+}
+
 double frmConAngBCW2::layColumnLineExtent(int i) {
   const LineRow& r = kLines[i];
   auto& c = *checked(Conn);
-  // A box that cannot be read counts as set: the line stays on beam 1's cleat.
-  const bool beam2 = r.tick1 && !c.EitherTicked(r.tick1, r.tick2, true);
+  const bool beam2 = columnLineOnBeam2(i);
   const double own = columnLineLeg(i, beam2);
-  if (own > 0) c.size(r.size) = columnLineExtent(i, own, beam2);
-  return c.size(r.size);
+  if (!(own > 0)) return 0;
+  return c.size(r.size) = columnLineExtent(i, own, beam2);
 }
 
 void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
