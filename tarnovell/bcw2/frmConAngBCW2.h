@@ -307,7 +307,8 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // on the band every flange cleat they pass through covers along the column (`FlangeColumnRowBand`): where they
   // leave it, laid afresh over that band, the first edge taking the rest of the cleat's leg. Beams whose heels stand
   // apart (a sloped beam's top flange cleat 12.8 off the level beam's at 30 degrees) had the rows laid over the
-  // shorter leg from their own heel, and the bolts missed the other cleat.
+  // shorter leg from their own heel, and the bolts missed the other cleat. Rows whose fields the user typed
+  // (`linesTyped_`) stay theirs, for Apply and OK to judge.
   void keepFlangeColumnRowsOnBand();
   // Where that band holds no row (beam 1 sloped 20 degrees: its bottom flange cleat, folded to 70, flat from 28.56
   // up its leg, wants the rows' edge at 38 or more, the level beam's top L 50x5 allows 30 at most), the other beam's
@@ -321,7 +322,8 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // it (lines 10, 11), laid over the shorter of both beams' cleats from one beam's faces: where their holes leave the
   // other beam's cleat (a sloped beam's web cleat 200 long stands 15.67 off the level one's along the column), their
   // first edge moves by the least that lays every hole on both (`ColumnEdgeShiftOntoBothCleats`), the last edge
-  // taking it back, so the line keeps its extent.
+  // taking it back, so the line keeps its extent. A line whose fields the user typed stays theirs: its heel edge typed
+  // 25, a slot 20 long then ticked across the column, moved to 31 unasked.
   void keepColumnLinesOnBothCleats();
   // The lines across a cleat's leg stand from its heel: the beam-side columns, the column rows through the flange
   // cleats and the column columns through the web cleats. A rolled angle's leg turns flat only past its other leg and
