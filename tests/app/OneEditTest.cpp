@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <initializer_list>
 #include <fstream>
@@ -58,6 +59,8 @@ struct EditCase {
   std::vector<std::string> edit;  // the one edit (a section chosen, or a length typed)
   bool mustBuild;          // a sound build exists for the value: a refusal is a fault
   std::string refusal;     // where none exists: the words the refusal gives the real bound in
+  // The row's figures are typed and have no sound build: a build means the dialog put others in their place.
+  bool mustRefuse = false;
 };
 void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
@@ -75,6 +78,11 @@ EditCase refusedRow(const SampleType& t, const Variant& v, const char* what, std
 // The row's edit followed by more, in order.
 EditCase followedBy(EditCase c, const std::vector<std::string>& more) {
   c.edit.insert(c.edit.end(), more.begin(), more.end());
+  return c;
+}
+// A refused row whose figures typed must stay: built at all, the dialog dropped or moved one of them.
+EditCase typedStays(EditCase c) {
+  c.mustRefuse = true;
   return c;
 }
 
@@ -414,6 +422,32 @@ std::vector<EditCase> cases() {
   for (const BentLegs& b : bentLegs) {
     out.push_back(followedBy(row(*b.type, *b.variant, b.name, b.section), {b.action}));
   }
+  // BBW2's bent plates: either secondary's leg typed 70 runs the bend's proposal as the main leg does (the two
+  // columns kept 30 from the heel and 60 apart put the far one 20 past the toe: one column, on the leg).
+  for (const auto& [name, section, leg] : std::vector<std::array<const char*, 3>>{
+           {"BentPlateShorterFirstLeg", "dialog choose cboFirstProfileType BFL 8x90", "dialog set txtFirstL1 70"},
+           {"BentPlateShorterSecondLeg", "dialog choose cboSecondProfileType BFL 8x90", "dialog set txtSecondL1 70"}})
+    out.push_back(followedBy(row(kBBW2, kSquare, name, section), {leg}));
+  // A radius typed 30 leaves no room on the main-beam leg's band (50 wide beside the L 50x5, flat from 38) for the
+  // column the dialog kept 35 from the heel: it stays there, not further into the bend, and OK names the edge.
+  out.push_back(followedBy(
+      refusedRow(kBBW2, kSquare, "BentPlateRadiusLeavesNoRoom", "dialog choose cboFirstProfileType BFL 8x90",
+                 "Holes/Bolts main beam, left columns: Edge distance 35 puts a hole (diameter 18) into the "
+                 "cleat's bend: at least 47"),
+      {"dialog set txtFirstR 30"}));
+  // Column spacings typed are the user's: a leg typed shorter keeps them from the heel, and OK refuses where they no
+  // longer fit, on the main beam's leg as on a secondary's.
+  out.push_back(typedStays(followedBy(
+      refusedRow(kBBW2, kSquare, "MainSpacingTypedThenShorterLeg", "dialog choose cboFirstProfileType BFL 8x90",
+                 "Holes/Bolts main beam, left columns: Bolt spacing adding up to 70 cuts a hole (diameter 18) "
+                 "across the leg's edge: at most 66 in all"),
+      {"dialog choose cboSecondProfileType BFL 8x90", "dialog set txtMainColMidleLC 70",
+       "dialog set txtFirstL2 100"})));
+  out.push_back(typedStays(followedBy(
+      refusedRow(kBBW2, kSquare, "SecondarySpacingTypedThenShorterLeg", "dialog choose cboFirstProfileType BFL 8x90",
+                 "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing must keep the bolts on the "
+                 "leg, within 0 .. 90"),
+      {"dialog set txtFirstColMidle 70", "dialog set txtFirstL1 90"})));
   // A row spacing typed is the user's: it stays on a shorter angle, and OK names the spacing that fits.
   out.push_back(followedBy(
       refusedRow(kBCPin, kSquare, "TypedSpacingOnAShorterAngle", "dialog set txtRowMidle 83",
@@ -692,14 +726,15 @@ struct PlayedEdit {
   json before, after;
 };
 PlayedEdit playEdits(const SampleType& t, const json& scene, const std::vector<std::string>& edits,
-                     const std::string& tag) {
+                     const std::string& tag, bool inches = false) {
   const std::filesystem::path dir = tqtest::processDirectory("tq_one_edit_" + tag + "_");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::string actions;
   for (const std::string& a : edits) actions += a + "\n";
   actions += std::string("dialog click ") + t.ok + "\n";
-  const std::string script = "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n" +
+  const std::string script = std::string(inches ? "" : "set MEASUREMENT 1\n") + "dump " +
+                             (dir / "before.json").string() + "\n" +
                              tqtest::createThroughDialog(t, actions) + "dump " + (dir / "after.json").string() +
                              "\n";
   std::ofstream(dir / "scene.json") << scene.dump(2);
@@ -722,6 +757,7 @@ TEST_P(OneEdit, BuildsSoundlyOrRefusesWithTheDialogOpen) {
   ASSERT_TRUE(run.checked) << run.out << run.err;
   const tqtest::RowVerdict v = tqtest::judgeRow(run, p.before, p.after, false, false);
   EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << run.out;
+  EXPECT_TRUE(!c.mustRefuse || v.refused) << "built, but the figures typed have no sound build\n" << run.out;
   if (v.refused) {
     EXPECT_FALSE(c.mustBuild) << "refused, but a sound build exists for the value\n" << run.out;
     EXPECT_NE(run.out.find("Incorrect data"), std::string::npos) << run.out;
@@ -741,6 +777,7 @@ struct FollowCase {
   const char* name;
   std::vector<std::string> edits;
   std::vector<std::pair<const char*, json>> built;  // parameter id, value
+  bool inches = false;  // the pair's members in an inch drawing (every coordinate over 25.4)
 };
 void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
 
@@ -749,7 +786,8 @@ class BFCFProposalsFollow : public ::testing::TestWithParam<FollowCase> {};
 TEST_P(BFCFProposalsFollow, BuiltWithTheFiguresProposedForTheEdit) {
   const FollowCase& c = GetParam();
   const EditCase square = row(types::kBFCF, kSquare, c.name, "");
-  const PlayedEdit p = playEdits(types::kBFCF, sceneFor(square), c.edits, std::string("follow_") + c.name);
+  const json scene = c.inches ? tqtest::inInches(sceneFor(square)) : sceneFor(square);
+  const PlayedEdit p = playEdits(types::kBFCF, scene, c.edits, std::string("follow_") + c.name, c.inches);
   ASSERT_TRUE(p.run.checked) << p.run.out << p.run.err;
   const tqtest::RowVerdict v = tqtest::judgeRow(p.run, p.before, p.after, false, false);
   EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << p.run.out;
@@ -771,7 +809,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"28", 80.0}, {"29", 140.0}}},
         FollowCase{"MountingHoleTypedThenSmallerBeamBolt",
                    {"dialog check chkLowerAng 0", "dialog set txtHoleDiam 60", "dialog choose cboBoltDiamF 10"},
-                   {{"28", 60.0}, {"29", 85.0}}}),
+                   {{"28", 60.0}, {"29", 85.0}}},
+        // The beam bolts' first-to-second distance keeps their holes apart: the usual 25 under an M36's 39 hole
+        // grows to 39, the chain keeping its end distance 25 (the arm from the beam's end from 110 to 96, the mounting
+        // hole's slot, 39 longer than its 132 hole, whole on the beam), and comes back to 25 with the M16.
+        FollowCase{"BeamSpacingLargerBeamBolt",
+                   {"dialog check chkLowerAng 0", "dialog choose cboBoltDiamF 36"},
+                   {{"14", "39"}, {"13", 96.0}, {"15", 25.0}, {"29", 171.0}}},
+        FollowCase{"BeamSpacingBackWithTheBolt",
+                   {"dialog choose cboBoltDiamF 36", "dialog choose cboBoltDiamF 16"},
+                   {{"14", "25"}, {"13", 110.0}, {"15", 25.0}}},
+        // In inches the usual 1 under a 1 1/4 in bolt's hole, 1.3125: the least at the field's hundredths.
+        FollowCase{"BeamSpacingLargerBeamBoltInches", {"dialog choose cboBoltDiamF 1.25"}, {{"14", "1.32"}}, true},
+        FollowCase{"BeamSpacingUsualKeptInches", {"dialog choose cboBoltDiamF 0.5"}, {{"14", "1"}}, true}),
     [](const ::testing::TestParamInfo<FollowCase>& i) { return std::string(i.param.name); });
 
 // A gap typed wide, then small again: the bolt columns the wide gap held back on the member's leg (their holes would
@@ -946,6 +996,68 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ColumnRowsCase>& i) {
       return std::string(i.param.variant->name) + (i.param.edits.empty() ? "_Defaults" : "_FlangeSectionChosen");
     });
+
+// Cleat boxes cleared and ticked again lay the column lines of their kind over the same extent as every other recount
+// does (the shorter of both beams' cleats of the kind): the edges shown after the clicks are those shown before.
+// Beam 1's web cleats typed 200 long over beam 2's 120, its left one cleared: the column rows' last edge showed 91 (the
+// rest of beam 1's 200), not 11; the sloped beam's flange cleats cleared and one ticked again: the rows through them
+// showed 37 and 33 where the dialog had laid 19 and 51.
+struct BoxClickCase {
+  const Variant* variant;
+  const char* kind;
+  std::vector<std::string> before;  // the user's edits before the clicks
+  std::vector<std::string> clicks;  // boxes cleared and ticked again
+};
+void PrintTo(const BoxClickCase& c, std::ostream* os) { *os << c.variant->name << " " << c.kind; }
+
+class BCW2BoxClickedBack : public ::testing::TestWithParam<BoxClickCase> {};
+
+TEST_P(BCW2BoxClickedBack, TheColumnLinesShowWhatTheyShowedBefore) {
+  const BoxClickCase& r = GetParam();
+  const char* const fields[] = {"txtColEdgeLU", "txtColEdgeMU", "txtColEdgeRU", "txtRowEdgeTU", "txtDistRowsU",
+                                "txtRowEdgeBU", "txtRowEdgeT",  "txtDistRows",  "txtRowEdgeB",  "txtColEdgeL",
+                                "txtDistColM",  "txtColEdgeR"};
+  std::vector<std::string> edits = r.before;
+  for (const char* f : fields) edits.push_back(std::string("dialog show ") + f);
+  edits.insert(edits.end(), r.clicks.begin(), r.clicks.end());
+  for (const char* f : fields) edits.push_back(std::string("dialog show ") + f);
+  const EditCase c{std::string("BCW2_BoxClickedBack_") + r.kind, &types::kBCW2, r.variant, edits, true, {}};
+  const PlayedEdit p = playEdits(*c.type, sceneFor(c), c.edit, c.name + r.variant->name);
+  ASSERT_TRUE(p.run.checked) << p.run.out << p.run.err;
+  // Each field's shown text, in the order shown: before the clicks, then after them.
+  std::vector<std::string> shown;
+  for (std::size_t at = p.run.out.find("[show frmConAngBCW2] "); at != std::string::npos;
+       at = p.run.out.find("[show frmConAngBCW2] ", at + 1)) {
+    const std::size_t open = p.run.out.find('"', at), close = p.run.out.find('"', open + 1);
+    shown.push_back(p.run.out.substr(open + 1, close - open - 1));
+  }
+  constexpr std::size_t n = std::size(fields);
+  ASSERT_EQ(shown.size(), 2 * n) << p.run.out;
+  for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(shown[n + i], shown[i]) << fields[i];
+  const tqtest::RowVerdict v = tqtest::judgeRow(p.run, p.before, p.after, false, false);
+  EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << p.run.out;
+  EXPECT_FALSE(v.refused) << p.run.out;
+}
+
+std::vector<BoxClickCase> boxClickCases() {
+  std::vector<BoxClickCase> out;
+  for (const Variant* v : {&kSquare, &kSlope15, &kSlope20, &kSlope30}) {
+    // The sloped pairs' beams differ: their dialog opens with "symmetric" cleared and locked.
+    std::vector<std::string> longer = {"dialog set txtL1AngleSide1 200"};
+    if (v == &kSquare) longer.insert(longer.begin(), "dialog check chkSymmetry 0");
+    out.push_back({v, "Web", longer,
+                   {"dialog check chkLeft1 0", "dialog check chkRight1 0", "dialog check chkLeft1 1",
+                    "dialog check chkRight1 1"}});
+    // Beam 1's top flange cleat alone ticked again: the rows pass both beams' top cleats as before.
+    out.push_back({v, "Flange", {}, {"dialog check chkUp1 0", "dialog check chkDown1 0", "dialog check chkUp1 1"}});
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Beam1, BCW2BoxClickedBack, ::testing::ValuesIn(boxClickCases()),
+                         [](const ::testing::TestParamInfo<BoxClickCase>& i) {
+                           return std::string(i.param.variant->name) + "_" + i.param.kind;
+                         });
 
 // The second beam sloped instead, the first level: the sloped beam's folded flange cleats are beam 2's, and the
 // dialog gives the level beam 1's rolled flange cleats the longer leg the column rows need past the bend (L 60x6 at
