@@ -35,13 +35,6 @@ using nlohmann::json;
 using tqtest::Change;
 using tqtest::SampleType;
 
-struct SweepCase {
-  std::string name;
-  const SampleType* type;
-  tqtest::PickedMembers how;
-};
-void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
-
 // The neighbours of the sampled pair; a swapped member is the sampled one drawn end to start.
 struct Neighbour {
   const char* name;
@@ -61,6 +54,23 @@ const Neighbour kNeighbours[] = {
     {"Short20", {"", Change::Short, 20}, false},
 };
 
+// A row: a type, a drawing's units and a neighbour.
+struct SweepCase {
+  std::string name;
+  const SampleType* type;
+  bool inches;
+  const Neighbour* neighbour;
+
+  tqtest::PickedMembers how() const {
+    tqtest::PickedMembers how;
+    how.inches = inches;
+    how.variant = neighbour->variant;
+    how.swapped = neighbour->swapped;
+    return how;
+  }
+};
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
+
 std::string joined(const std::string& prefix, const std::vector<std::string>& aliases) {
   std::string out;
   for (const std::string& a : aliases) out += " " + prefix + a;
@@ -77,7 +87,7 @@ std::string sessionScript(const SweepCase& c, std::size_t members, const std::fi
   const auto dump = [&](const char* name) { return "dump " + (dir / name).string() + "\n"; };
   const std::string copy = "connection " + made + " members" + joined("C", tqtest::copyOrder(t, picked)) +
                            (t.copyNew ? " copy new" : "") + "\nrun " + prog + "Copy\n";
-  std::string s = std::string(c.how.inches ? "set MEASUREMENT 0\n" : "set MEASUREMENT 1\n") + dump("before.json");
+  std::string s = std::string(c.inches ? "set MEASUREMENT 0\n" : "set MEASUREMENT 1\n") + dump("before.json");
   s += tqtest::createThroughDialog(t, "dialog click " + std::string(t.ok) + "\n") + dump("created.json");
   s += "connection @last members" + joined("", picked) + "\nrun " + prog + "Update\n" + dump("updated.json");
   s += "select " + made + "\narun " + prog + "Modify\ndialog click " + t.ok + "\n" + dump("modified.json");
@@ -140,10 +150,8 @@ class NeighbourSweep : public ::testing::TestWithParam<SweepCase> {};
 TEST_P(NeighbourSweep, EveryCommandBuildsWhatTheCreateBuiltOrNothingWasBuilt) {
   const SweepCase& c = GetParam();
   const SampleType& t = *c.type;
-  const std::filesystem::path dir = tqtest::processDirectory("tq_neighbour_" + c.name + "_");
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const json scene = tqtest::newUserScene(t, c.how, {"C", "M"});
+  const std::filesystem::path dir = tqtest::freshDirectory("tq_neighbour_" + c.name + "_");
+  const json scene = tqtest::newUserScene(t, c.how(), {"C", "M"});
   const std::size_t n = t.members.size();
   std::ofstream(dir / "scene.json") << scene.dump(2);
   std::ofstream(dir / "script.txt") << sessionScript(c, n, dir);
@@ -156,7 +164,7 @@ TEST_P(NeighbourSweep, EveryCommandBuildsWhatTheCreateBuiltOrNothingWasBuilt) {
   if (verdict.refused) {
     // Nothing built, nothing to rebuild: the session stops at its first use of the connection.
     EXPECT_TRUE(faults.empty()) << tqtest::listed(faults) << "\n" << run.out;
-    if (c.how.variant.change == Change::None && !c.how.swapped) ADD_FAILURE() << "the sampled pair is refused";
+    if (c.neighbour->variant.change == Change::None && !c.neighbour->swapped) ADD_FAILURE() << "the sampled pair is refused";
     std::filesystem::remove_all(dir);
     return;
   }
@@ -178,7 +186,7 @@ TEST_P(NeighbourSweep, EveryCommandBuildsWhatTheCreateBuiltOrNothingWasBuilt) {
   if (readIf(dir / "undone.json") != readIf(dir / "uncopied.json")) faults.push_back("undo left the Copy's traces");
   if (readIf(dir / "copied.json").is_null()) faults.push_back("no copy");
   const json after = readIf(dir / "after.json");
-  const double offset = c.how.inches ? tqtest::kCopyOffset / 25.4 : tqtest::kCopyOffset;
+  const double offset = c.inches ? tqtest::kCopyOffset / 25.4 : tqtest::kCopyOffset;
   const json asCopied = tqtest::builtOnUnrounded(created, own, 0, true);
   const auto copiedAlike = [&](std::size_t k, const char* command) {
     const std::vector<int64_t> copy = idsFrom(static_cast<int64_t>(k * n) + 1, n);
@@ -201,13 +209,8 @@ std::vector<SweepCase> cases() {
   std::vector<SweepCase> out;
   for (const SampleType* t : tqtest::allSampleTypes())
     for (const bool inches : {false, true})
-      for (const Neighbour& v : kNeighbours) {
-        tqtest::PickedMembers how;
-        how.inches = inches;
-        how.variant = v.variant;
-        how.swapped = v.swapped;
-        out.push_back({std::string(t->name) + (inches ? "_Inches_" : "_Millimetres_") + v.name, t, how});
-      }
+      for (const Neighbour& v : kNeighbours)
+        out.push_back({std::string(t->name) + (inches ? "_Inches_" : "_Millimetres_") + v.name, t, inches, &v});
   return out;
 }
 

@@ -55,6 +55,14 @@ inline std::filesystem::path processDirectory(const std::string& prefix) {
   return scratchRoot() / (prefix + std::to_string(::getpid()));
 }
 
+// The same, emptied of what an earlier run left and made anew.
+inline std::filesystem::path freshDirectory(const std::string& prefix) {
+  const std::filesystem::path dir = processDirectory(prefix);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
 // A type's sample: the scene `name`.json run with its script `name`.txt, in `dir` (by default a directory of this
 // process's own named after the sample).
 inline SampleRun runNamedSample(const std::string& name, const std::filesystem::path& dir = {}) {
