@@ -223,7 +223,8 @@ void frmConStifAngBFCF::followBeamBolt() {
   // The section first: a new one proposes the distances across its legs (cboTypAng_Change).
   sectionProposal_.follow(*cboTypAng, [this] { writeSectionProposal(); });
   followLegProposals();
-  // The chain's ends, while the user has typed neither.
+  // The distance between the two bolts, then the chain's ends, while the user has typed neither.
+  beamSpacingProposal_.follow(*txtFirtsSecondBoltDist, [this] { writeBeamSpacingProposal(); });
   if (LastEditedVertDist == 0) proposeBeamChain();
   followMountingHole();
 }
@@ -278,6 +279,21 @@ void frmConStifAngBFCF::proposeBeamChain() {
   LastEditedVertDist = 0;
   recountBeamChain();
   LastEditedVertDist = kept;
+}
+
+void frmConStifAngBFCF::writeBeamSpacingProposal() {
+  clZELM_ConStifAngBFCF& c = *checked(Conn);
+  // A list left empty is the one bolt: nothing to keep apart.
+  if (!(usualBeamSpacing_ > 0)) return;
+  const double hole = c.BeamHoleDiameter();
+  const double spacing = common::HolesApartAt(usualBeamSpacing_, hole)
+                             ? usualBeamSpacing_
+                             : common::ShownLowerBound(hole, common::DisplayDecimals());
+  if (spacing == c.cttxtFirtsSecondBoltDist->NumericValue()) return;
+  if (imperial())
+    c.cttxtFirtsSecondBoltDist->Text(Variant(spacing));
+  else
+    c.cttxtFirtsSecondBoltDist->SetNumericValue(Variant(spacing), uniPrec);
 }
 
 void frmConStifAngBFCF::recountBeamChain() {

@@ -266,6 +266,9 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
     usualAngleGap_ = c.cttxtAngGap->NumericValue();
     writeAngleGapProposal();
     angleGapProposal_.proposing(*txtAngGap);
+    usualBeamSpacing_ = c.cttxtFirtsSecondBoltDist->NumericValue();
+    writeBeamSpacingProposal();
+    beamSpacingProposal_.proposing(*txtFirtsSecondBoltDist);
     proposeBeamChain();
     usualColumnEnd_ = c.cttxtBoltDistAngEnd->NumericValue();
     writeColumnEndProposal();
