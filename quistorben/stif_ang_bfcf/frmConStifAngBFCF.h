@@ -100,10 +100,6 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   // A new connection's chain: the usual one, or where a hole would stand across the beam's end or the angle's, the
   // two ends alike.
   void proposeBeamChain();
-  // A new connection's first-to-second distance of the beam bolts: the usual one (the field's default, or the stored
-  // defaults'), or where the two holes would cut into each other, the least distance that keeps them apart
-  // (common::HolesApartAlongLine); the chain's ends follow it.
-  void writeBeamSpacingProposal();
   // Where a bolt stands across a leg `leg` wide, from the heel of the angle the list shows, its hole `hole`: the
   // middle of the leg while its hole lies on the leg's flat (past the root, beside the other leg) and short of the
   // toe, else the middle of the flat (common::LoneBoltClearOfEnd); the middle where nothing fits (OK names it).
@@ -129,11 +125,18 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   // hole shown.
   void writeMountingHoleProposal();
   void writeMountingHoleLengthProposal();
+  // A new connection's first-to-second distance of the beam bolts: the usual one (the field's default, or the stored
+  // defaults'), or where it would cut their holes into each other the least that keeps them apart
+  // (their rims may touch). True when it wrote a new distance.
+  bool writeBeamSpacingProposal();
+  // The opening's proposal of that distance, from then on following the beam bolt.
+  void openBeamSpacingProposal();
   // What a new connection proposes follows every edit it is worked out from, while its field shows the proposal: the
   // column bolt (the angle section whose leg holds its hole, the angle gap that leaves it room on the column's
-  // flange, its end distance, its distance across the leg), the beam bolt (the angle section whose leg holds its hole, its distance across the leg, its first-to-second distance, the
-  // chain's ends clear of the beam's end and the angle's, the mounting hole), the site option (which legs are
-  // bolted: the gap and the section), the first-to-second distance and the hole (the mounting hole's length).
+  // flange, its end distance, its distance across the leg), the beam bolt (the angle section whose leg holds its
+  // hole, its distance across the leg, the first-to-second distance that keeps its holes apart, the chain's ends
+  // clear of the beam's end and the angle's, the mounting hole), the site option (which legs are bolted: the gap and
+  // the section), the first-to-second distance and the hole (the mounting hole's length).
   void followColumnBolt();
   void followBeamBolt();
   void followSiteOption();
@@ -142,14 +145,14 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   // ---- private state, open for the tests ----
   double usualColumnEnd_ = 0;
   double usualAngleGap_ = 0;
-  double usualBeamSpacing_ = 0;
-  common::ProposedFigure beamSpacingProposal_;
   common::ProposedFigure angleGapProposal_;
   common::ProposedFigure columnEndProposal_;
   common::ProposedFigure columnArmProposal_, beamRowProposal_;
   std::string usualSection_;
   common::ProposedFigure sectionProposal_;
   common::ProposedFigure holeProposal_, holeLengthProposal_;
+  double usualBeamSpacing_ = 0;
+  common::ProposedFigure beamSpacingProposal_;
   uint8_t LastEditedVertDist = 0;  // 1 the arm distance, 2 the end distance was typed into last, 0 neither
   int16_t flagLimitUpdate = 0;     // raised while a gap-pair handler rewrites the other field
 
