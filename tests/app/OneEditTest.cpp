@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <initializer_list>
 #include <fstream>
@@ -58,6 +59,8 @@ struct EditCase {
   std::vector<std::string> edit;  // the one edit (a section chosen, or a length typed)
   bool mustBuild;          // a sound build exists for the value: a refusal is a fault
   std::string refusal;     // where none exists: the words the refusal gives the real bound in
+  // The row's figures are typed and have no sound build: a build means the dialog put others in their place.
+  bool mustRefuse = false;
 };
 void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
@@ -75,6 +78,11 @@ EditCase refusedRow(const SampleType& t, const Variant& v, const char* what, std
 // The row's edit followed by more, in order.
 EditCase followedBy(EditCase c, const std::vector<std::string>& more) {
   c.edit.insert(c.edit.end(), more.begin(), more.end());
+  return c;
+}
+// A refused row whose figures typed must stay: built at all, the dialog dropped or moved one of them.
+EditCase typedStays(EditCase c) {
+  c.mustRefuse = true;
   return c;
 }
 
@@ -440,6 +448,32 @@ std::vector<EditCase> cases() {
   for (const BentLegs& b : bentLegs) {
     out.push_back(followedBy(row(*b.type, *b.variant, b.name, b.section), {b.action}));
   }
+  // BBW2's bent plates: either secondary's leg typed 70 runs the bend's proposal as the main leg does (the two
+  // columns kept 30 from the heel and 60 apart put the far one 20 past the toe: one column, on the leg).
+  for (const auto& [name, section, leg] : std::vector<std::array<const char*, 3>>{
+           {"BentPlateShorterFirstLeg", "dialog choose cboFirstProfileType BFL 8x90", "dialog set txtFirstL1 70"},
+           {"BentPlateShorterSecondLeg", "dialog choose cboSecondProfileType BFL 8x90", "dialog set txtSecondL1 70"}})
+    out.push_back(followedBy(row(kBBW2, kSquare, name, section), {leg}));
+  // A radius typed 30 leaves no room on the main-beam leg's band (50 wide beside the L 50x5, flat from 38) for the
+  // column the dialog kept 35 from the heel: it stays there, not further into the bend, and OK names the edge.
+  out.push_back(followedBy(
+      refusedRow(kBBW2, kSquare, "BentPlateRadiusLeavesNoRoom", "dialog choose cboFirstProfileType BFL 8x90",
+                 "Holes/Bolts main beam, left columns: Edge distance 35 puts a hole (diameter 18) into the "
+                 "cleat's bend: at least 47"),
+      {"dialog set txtFirstR 30"}));
+  // Column spacings typed are the user's: a leg typed shorter keeps them from the heel, and OK refuses where they no
+  // longer fit, on the main beam's leg as on a secondary's.
+  out.push_back(typedStays(followedBy(
+      refusedRow(kBBW2, kSquare, "MainSpacingTypedThenShorterLeg", "dialog choose cboFirstProfileType BFL 8x90",
+                 "Holes/Bolts main beam, left columns: Bolt spacing adding up to 70 cuts a hole (diameter 18) "
+                 "across the leg's edge: at most 66 in all"),
+      {"dialog choose cboSecondProfileType BFL 8x90", "dialog set txtMainColMidleLC 70",
+       "dialog set txtFirstL2 100"})));
+  out.push_back(typedStays(followedBy(
+      refusedRow(kBBW2, kSquare, "SecondarySpacingTypedThenShorterLeg", "dialog choose cboFirstProfileType BFL 8x90",
+                 "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing must keep the bolts on the "
+                 "leg, within 0 .. 90"),
+      {"dialog set txtFirstColMidle 70", "dialog set txtFirstL1 90"})));
   // A row spacing typed is the user's: it stays on a shorter angle, and OK names the spacing that fits.
   out.push_back(followedBy(
       refusedRow(kBCPin, kSquare, "TypedSpacingOnAShorterAngle", "dialog set txtRowMidle 83",
@@ -748,6 +782,7 @@ TEST_P(OneEdit, BuildsSoundlyOrRefusesWithTheDialogOpen) {
   ASSERT_TRUE(run.checked) << run.out << run.err;
   const tqtest::RowVerdict v = tqtest::judgeRow(run, p.before, p.after, false, false);
   EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << run.out;
+  EXPECT_TRUE(!c.mustRefuse || v.refused) << "built, but the figures typed have no sound build\n" << run.out;
   if (v.refused) {
     EXPECT_FALSE(c.mustBuild) << "refused, but a sound build exists for the value\n" << run.out;
     EXPECT_NE(run.out.find("Incorrect data"), std::string::npos) << run.out;
