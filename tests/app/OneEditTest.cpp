@@ -752,14 +752,15 @@ struct PlayedEdit {
   json before, after;
 };
 PlayedEdit playEdits(const SampleType& t, const json& scene, const std::vector<std::string>& edits,
-                     const std::string& tag) {
+                     const std::string& tag, bool inches = false) {
   const std::filesystem::path dir = tqtest::processDirectory("tq_one_edit_" + tag + "_");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::string actions;
   for (const std::string& a : edits) actions += a + "\n";
   actions += std::string("dialog click ") + t.ok + "\n";
-  const std::string script = "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n" +
+  const std::string script = std::string(inches ? "" : "set MEASUREMENT 1\n") + "dump " +
+                             (dir / "before.json").string() + "\n" +
                              tqtest::createThroughDialog(t, actions) + "dump " + (dir / "after.json").string() +
                              "\n";
   std::ofstream(dir / "scene.json") << scene.dump(2);
@@ -802,6 +803,7 @@ struct FollowCase {
   const char* name;
   std::vector<std::string> edits;
   std::vector<std::pair<const char*, json>> built;  // parameter id, value
+  bool inches = false;  // the pair's members in an inch drawing (every coordinate over 25.4)
 };
 void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
 
@@ -810,7 +812,8 @@ class BFCFProposalsFollow : public ::testing::TestWithParam<FollowCase> {};
 TEST_P(BFCFProposalsFollow, BuiltWithTheFiguresProposedForTheEdit) {
   const FollowCase& c = GetParam();
   const EditCase square = row(types::kBFCF, kSquare, c.name, "");
-  const PlayedEdit p = playEdits(types::kBFCF, sceneFor(square), c.edits, std::string("follow_") + c.name);
+  const json scene = c.inches ? tqtest::inInches(sceneFor(square)) : sceneFor(square);
+  const PlayedEdit p = playEdits(types::kBFCF, scene, c.edits, std::string("follow_") + c.name, c.inches);
   ASSERT_TRUE(p.run.checked) << p.run.out << p.run.err;
   const tqtest::RowVerdict v = tqtest::judgeRow(p.run, p.before, p.after, false, false);
   EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << p.run.out;
@@ -832,7 +835,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"28", 80.0}, {"29", 140.0}}},
         FollowCase{"MountingHoleTypedThenSmallerBeamBolt",
                    {"dialog check chkLowerAng 0", "dialog set txtHoleDiam 60", "dialog choose cboBoltDiamF 10"},
-                   {{"28", 60.0}, {"29", 85.0}}}),
+                   {{"28", 60.0}, {"29", 85.0}}},
+        // The beam bolts' first-to-second distance keeps their holes apart: the usual 25 under an M36's 39 hole
+        // grows to 39, the chain keeping its end distance 25 (the arm from the beam's end from 110 to 96, the mounting
+        // hole's slot, 39 longer than its 132 hole, whole on the beam), and comes back to 25 with the M16.
+        FollowCase{"BeamSpacingLargerBeamBolt",
+                   {"dialog check chkLowerAng 0", "dialog choose cboBoltDiamF 36"},
+                   {{"14", "39"}, {"13", 96.0}, {"15", 25.0}, {"29", 171.0}}},
+        FollowCase{"BeamSpacingBackWithTheBolt",
+                   {"dialog choose cboBoltDiamF 36", "dialog choose cboBoltDiamF 16"},
+                   {{"14", "25"}, {"13", 110.0}, {"15", 25.0}}},
+        // In inches the usual 1 under a 1 1/4 in bolt's hole, 1.3125: the least at the field's hundredths.
+        FollowCase{"BeamSpacingLargerBeamBoltInches", {"dialog choose cboBoltDiamF 1.25"}, {{"14", "1.32"}}, true},
+        FollowCase{"BeamSpacingUsualKeptInches", {"dialog choose cboBoltDiamF 0.5"}, {{"14", "1"}}, true}),
     [](const ::testing::TestParamInfo<FollowCase>& i) { return std::string(i.param.name); });
 
 // A gap typed wide, then small again: the bolt columns the wide gap held back on the member's leg (their holes would
