@@ -1023,6 +1023,68 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(i.param.variant->name) + (i.param.edits.empty() ? "_Defaults" : "_FlangeSectionChosen");
     });
 
+// Cleat boxes cleared and ticked again lay the column lines of their kind over the same extent as every other recount
+// does (the shorter of both beams' cleats of the kind): the edges shown after the clicks are those shown before.
+// Beam 1's web cleats typed 200 long over beam 2's 120, its left one cleared: the column rows' last edge showed 91 (the
+// rest of beam 1's 200), not 11; the sloped beam's flange cleats cleared and one ticked again: the rows through them
+// showed 37 and 33 where the dialog had laid 19 and 51.
+struct BoxClickCase {
+  const Variant* variant;
+  const char* kind;
+  std::vector<std::string> before;  // the user's edits before the clicks
+  std::vector<std::string> clicks;  // boxes cleared and ticked again
+};
+void PrintTo(const BoxClickCase& c, std::ostream* os) { *os << c.variant->name << " " << c.kind; }
+
+class BCW2BoxClickedBack : public ::testing::TestWithParam<BoxClickCase> {};
+
+TEST_P(BCW2BoxClickedBack, TheColumnLinesShowWhatTheyShowedBefore) {
+  const BoxClickCase& r = GetParam();
+  const char* const fields[] = {"txtColEdgeLU", "txtColEdgeMU", "txtColEdgeRU", "txtRowEdgeTU", "txtDistRowsU",
+                                "txtRowEdgeBU", "txtRowEdgeT",  "txtDistRows",  "txtRowEdgeB",  "txtColEdgeL",
+                                "txtDistColM",  "txtColEdgeR"};
+  std::vector<std::string> edits = r.before;
+  for (const char* f : fields) edits.push_back(std::string("dialog show ") + f);
+  edits.insert(edits.end(), r.clicks.begin(), r.clicks.end());
+  for (const char* f : fields) edits.push_back(std::string("dialog show ") + f);
+  const EditCase c{std::string("BCW2_BoxClickedBack_") + r.kind, &types::kBCW2, r.variant, edits, true, {}};
+  const PlayedEdit p = playEdits(*c.type, sceneFor(c), c.edit, c.name + r.variant->name);
+  ASSERT_TRUE(p.run.checked) << p.run.out << p.run.err;
+  // Each field's shown text, in the order shown: before the clicks, then after them.
+  std::vector<std::string> shown;
+  for (std::size_t at = p.run.out.find("[show frmConAngBCW2] "); at != std::string::npos;
+       at = p.run.out.find("[show frmConAngBCW2] ", at + 1)) {
+    const std::size_t open = p.run.out.find('"', at), close = p.run.out.find('"', open + 1);
+    shown.push_back(p.run.out.substr(open + 1, close - open - 1));
+  }
+  constexpr std::size_t n = std::size(fields);
+  ASSERT_EQ(shown.size(), 2 * n) << p.run.out;
+  for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(shown[n + i], shown[i]) << fields[i];
+  const tqtest::RowVerdict v = tqtest::judgeRow(p.run, p.before, p.after, false, false);
+  EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << p.run.out;
+  EXPECT_FALSE(v.refused) << p.run.out;
+}
+
+std::vector<BoxClickCase> boxClickCases() {
+  std::vector<BoxClickCase> out;
+  for (const Variant* v : {&kSquare, &kSlope15, &kSlope20, &kSlope30}) {
+    // The sloped pairs' beams differ: their dialog opens with "symmetric" cleared and locked.
+    std::vector<std::string> longer = {"dialog set txtL1AngleSide1 200"};
+    if (v == &kSquare) longer.insert(longer.begin(), "dialog check chkSymmetry 0");
+    out.push_back({v, "Web", longer,
+                   {"dialog check chkLeft1 0", "dialog check chkRight1 0", "dialog check chkLeft1 1",
+                    "dialog check chkRight1 1"}});
+    // Beam 1's top flange cleat alone ticked again: the rows pass both beams' top cleats as before.
+    out.push_back({v, "Flange", {}, {"dialog check chkUp1 0", "dialog check chkDown1 0", "dialog check chkUp1 1"}});
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Beam1, BCW2BoxClickedBack, ::testing::ValuesIn(boxClickCases()),
+                         [](const ::testing::TestParamInfo<BoxClickCase>& i) {
+                           return std::string(i.param.variant->name) + "_" + i.param.kind;
+                         });
+
 // The second beam sloped instead, the first level: the sloped beam's folded flange cleats are beam 2's, and the
 // dialog gives the level beam 1's rolled flange cleats the longer leg the column rows need past the bend (L 60x6 at
 // 20 degrees); the defaults build soundly.
