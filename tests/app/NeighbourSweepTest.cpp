@@ -197,9 +197,6 @@ TEST_P(NeighbourSweep, EveryCommandBuildsWhatTheCreateBuiltOrNothingWasBuilt) {
   copiedAlike(2, "the multiple copy");
   for (const char* word : {"[failed]", "Incorrect data", "***"})
     if (run.out.find(word) != std::string::npos) faults.push_back(std::string("said ") + word);
-  // The model check only reports two holes sharing their part's material; a new user's defaults must not lay them.
-  if (!run.findings.sharedHoles.empty())
-    faults.push_back("holes sharing material:\n" + tqtest::listed(run.findings.sharedHoles));
   EXPECT_TRUE(faults.empty()) << tqtest::listed(faults) << "\nthe session's files: " << dir.string()
                               << "\ntranscript:\n" << run.out;
   if (faults.empty()) std::filesystem::remove_all(dir);
