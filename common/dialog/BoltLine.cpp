@@ -339,10 +339,16 @@ bool holesClearOfMemberEnd(forms::TextBox& count, const std::function<LineAtMemb
     // Worth trying only where the count wanted, laid as the line lays it, keeps its holes clear; else the line
     // stays as it was left.
     const int before = countNow();
+    const double nearBefore = read().nearEdge;
     count.setText(std::to_string(held.wanted));
     if (clear()) return leave(true);
     fewerUntilHolesClear(count, clear);
-    changed = countNow() != before;
+    if (clear()) return leave(countNow() != before);
+    // No count from the one wanted down holds: the line goes back as it was left, not as its count rule lays it
+    // again. Why: a bent plate's radius typed 30 left no room for the lone column kept 35 from the heel, and the
+    // count rule, laying it again, put it at 25, further into the bend.
+    count.setText(std::to_string(before));
+    writeNear(nearBefore);
   }
   if (clear()) return leave(changed);
   {

@@ -165,7 +165,8 @@ struct HeldBackBolts {
 // in the member (LoneBoltClearOfEnd) by `writeNear`, which writes the near edge as a user would type it (the line's
 // edge rule gives the far one the rest). Bolts held back for an end that has moved away again (a wide gap typed
 // smaller) come back first: the count wanted is written again, as a user would type it, and taken down only as far
-// as the holes need (a 50 leg's two columns, one left for the gap 20, are two again for the gap 5). Where no bolt's
+// as the holes need (a 50 leg's two columns, one left for the gap 20, are two again for the gap 5); where none of
+// those counts holds, the line is put back as it was left before the proposal goes on. Where no bolt's
 // hole fits in the member's part of the leg at all, nothing is changed: the line stays for Apply and OK to refuse. A
 // line with an edge the user set (`edgeTyped`) is the user's and stays as it is, for Apply and OK to judge; the lone
 // bolt's place is the dialog's proposal, so `writeNear` clears the line's memory of a typed edge after it writes.

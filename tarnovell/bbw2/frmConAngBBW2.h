@@ -6,7 +6,7 @@
 //
 // Split by concern: controls (…Controls.cpp), life cycle (frmConAngBBW2.cpp), initialisation (…Opening.cpp), the
 // binding table (…Table.cpp), commands (…Commands.cpp), sections and families (…Sections.cpp), control state
-// (…State.cpp), bolt lines (…Lines.cpp), bolt sets and slots (…Bolts.cpp), cleat legs (…Legs.cpp), cleat positions
+// (…State.cpp), bolt lines (…Lines.cpp), bolt sets and slots (…Bolts.cpp), cleat legs (…Sections.cpp), cleat positions
 // (…Positions.cpp), the command layer's row (…Registration.cpp).
 //
 // Handlers nest: a program write of a bound value shows at once and runs the control's handler inside the write. The
@@ -206,8 +206,12 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   // A hole typed, or a bolt chosen that brings its own (1 the first beam's set, 2 the second's, 3 the main beam's):
   // the columns proposed across the legs it is cut in follow it, as they follow a new section.
   void holeEdited(int beam);
-  // A bent plate's radius typed (1 the first beam's cleat, 2 the second's): the columns on its legs follow its bend.
-  void bendRadiusEdited(int beam);
+  // What a bent plate's bend depends on typed (1 the first beam's cleat, 2 the second's: its radius, either leg):
+  // the columns on its legs follow its bend. The one handler of every such edit.
+  void bendEdited(int beam);
+  // Whether the user set a column line (a secondary's, or a side's main-beam one): an edge keyed, or its count, an
+  // edge, its spacings or its spin button typed. Such a line is the user's: proposals leave it for OK to judge.
+  bool columnsTyped(Line which);
   // A side's main-beam lines laid again as a section change lays them, over the cleats now on that side: the
   // columns over the leg (or the band both beams' legs cover), the rows over the cleat's length too (`rows`).
   void layMainLines(bool left, bool rows);
@@ -285,6 +289,8 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   struct BoltLine;
   struct CleatSection;
   BoltLine line(Line which);
+  // The typed fields of a column line; null for a row line.
+  common::TypedFields* columnFields(Line which);
   // The line as the shared bolt-line engine takes it.
   common::BoltLine engineLine(const BoltLine& l);
   int levelBeam(Line which);
@@ -310,6 +316,9 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   // fields is typed (or Match properties brings a set): a cleat ticked or cleared on that side lays them again.
   bool mainLinesFollow_ = false;
   common::TypedFields mainLinesTyped_[2];
+  // The column lines' own fields typed (FirstCol, SecondCol, MainColL, MainColR): a spacing or a count typed is the
+  // user's as an edge keyed is, and no proposal drops a column of it.
+  common::TypedFields columnsTyped_[4];
   // The columns each secondary's end held back (holesClearOfSlaveEnd), kept until the line changes otherwise.
   common::HeldBackBolts heldBackColumns_[2];
   // The columns each main-beam column line (left, right) held back for the angles' root (mainColumnsOffRoot).

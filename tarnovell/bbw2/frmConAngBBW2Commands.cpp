@@ -148,6 +148,7 @@ void frmConAngBBW2::btnMatchProp_Click() {
         settleCleatSections();
         // The lines taken over are the picked connection's, as typed.
         for (common::TypedFields& typed : mainLinesTyped_) typed.setTyped(true);
+        for (common::TypedFields& typed : columnsTyped_) typed.setTyped(true);
       },
       [this] { showAgain(); });
 }

@@ -298,8 +298,8 @@ void frmConAngBBW2::wireEvents() {
   on(txtSecondL1->Change, m(&F::txtSecondL1_Change));
   on(txtFirstL2->Change, m(&F::txtFirstL2_Change));
   on(txtSecondL2->Change, m(&F::txtSecondL2_Change));
-  on(txtFirstR->Change, [this] { bendRadiusEdited(1); });
-  on(txtSecondR->Change, [this] { bendRadiusEdited(2); });
+  on(txtFirstR->Change, [this] { bendEdited(1); });
+  on(txtSecondR->Change, [this] { bendEdited(2); });
 
   for (int beam = 1; beam <= 3; ++beam) {
     forms::ComboBox* diam = beam == 1 ? cboFirstBoltDiam : beam == 2 ? cboSecondBoltDiam : cboMainBoltDiam;
@@ -368,6 +368,10 @@ void frmConAngBBW2::wireEvents() {
     if (w.upper) on(w.upper->Change, [this, l] { upperEdgeChanged(l); });
     w.first->KeyDown = [this, l](int16_t&, int16_t) { edgeKeyed(l, 1); };
     w.second->KeyDown = [this, l](int16_t&, int16_t) { edgeKeyed(l, 2); };
+    if (common::TypedFields* typed = columnFields(l)) {
+      for (forms::TextBox* box : {w.count, w.first, w.list, w.second}) typed->watch(*box);
+      typed->watch(*w.spin);
+    }
     if (l == Line::MainColL || l == Line::MainRowL || l == Line::MainColR || l == Line::MainRowR) {
       common::TypedFields& typed = mainLinesTyped_[l == Line::MainColL || l == Line::MainRowL ? 0 : 1];
       for (forms::TextBox* box : {w.count, w.first, w.list, w.second, w.upper})

@@ -117,6 +117,26 @@ frmConAngBBW2::BoltLine frmConAngBBW2::line(Line which) {
   return l;
 }
 
+common::TypedFields* frmConAngBBW2::columnFields(Line which) {
+  switch (which) {
+    case Line::FirstCol:
+      return &columnsTyped_[0];
+    case Line::SecondCol:
+      return &columnsTyped_[1];
+    case Line::MainColL:
+      return &columnsTyped_[2];
+    case Line::MainColR:
+      return &columnsTyped_[3];
+    default:
+      return nullptr;
+  }
+}
+
+bool frmConAngBBW2::columnsTyped(Line which) {
+  const common::TypedFields* typed = columnFields(which);
+  return *line(which).memory != 0 || (typed && typed->typed());
+}
+
 double frmConAngBBW2::lineLength(Line which) {
   auto& c = *checked(Conn);
   // A side's main-beam lines lie on the cleat its group is laid over: the first beam's where it has one on that side.

@@ -164,6 +164,7 @@ void frmConAngBBW2::openDialog(const std::shared_ptr<clConAngBBW2_Accessor>& acc
   // A stored connection's lines are the user's; a new one's are the dialog's proposal.
   mainLinesFollow_ = gEditExisting == 0;
   for (common::TypedFields& typed : mainLinesTyped_) typed.setTyped(false);
+  for (common::TypedFields& typed : columnsTyped_) typed.setTyped(false);
 
   checked(EventSwitch)->EventsEnabled(true);
   if (gAMacroMode != 0)

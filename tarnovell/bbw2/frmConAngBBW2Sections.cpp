@@ -160,6 +160,8 @@ void frmConAngBBW2::profileTypeChanged(int beam) {
       txtSecondRowMiddle_Change();
     }
   }
+  // The beam's columns hold the dialog's figures again.
+  columnsTyped_[first ? 0 : 1].setTyped(false);
   // Each side's main-beam lines lying on this beam's cleat are laid again; where they lie on the first beam's and
   // pass through the second's, the columns are, since the second beam's leg bounds the band they keep to.
   for (const bool left : {true, false}) {
@@ -229,7 +231,7 @@ void frmConAngBBW2::holesClearOfSlaveEnd(int beam) {
             nearEdge->FromControl(false);
             *l.memory = 0;
           },
-          common::InchesMeasurement(uniPVEX), *l.memory != 0, heldBackColumns_[first ? 0 : 1]))
+          common::InchesMeasurement(uniPVEX), columnsTyped(l.which), heldBackColumns_[first ? 0 : 1]))
     RecountDistToLastCol(beam);
 }
 
@@ -272,7 +274,7 @@ void frmConAngBBW2::mainColumnsOffRoot() {
           heelEdge->FromControl(false);
           *l.memory = 0;
         },
-        common::InchesMeasurement(uniPVEX), *l.memory != 0, heldBackMainColumns_[left ? 0 : 1]);
+        common::InchesMeasurement(uniPVEX), columnsTyped(which), heldBackMainColumns_[left ? 0 : 1]);
   }
 }
 
@@ -293,6 +295,7 @@ void frmConAngBBW2::layMainLines(bool left, bool rows) {
   }
   // The side's fields hold the dialog's figures again.
   mainLinesTyped_[left ? 0 : 1].setTyped(false);
+  columnsTyped_[left ? 2 : 3].setTyped(false);
 }
 
 void frmConAngBBW2::chkLeng_Click() {
@@ -309,6 +312,7 @@ void frmConAngBBW2::txtFirstL1_Change() {
   if (!eventsOn()) return;
   if (cleatSection(1).plate) {
     txtFirstColRight_Change();
+    bendEdited(1);
   } else {
     txtFirstRowMiddle_Change();
     // Both main-beam row lines lie over the same cleat length: the right one is laid again with the left, or it
@@ -323,6 +327,7 @@ void frmConAngBBW2::txtSecondL1_Change() {
   if (!eventsOn()) return;
   if (cleatSection(2).plate) {
     txtSecondColLeft_Change();
+    bendEdited(2);
   } else {
     txtSecondRowMiddle_Change();
     txtMainRowMiddleRC_Change();
@@ -335,8 +340,7 @@ void frmConAngBBW2::txtFirstL2_Change() {
   if (!eventsOn()) return;
   txtMainColRightLC_Change();
   txtMainColLeftRC_Change();
-  // Laid again over the new leg, the columns keep off a bent plate's bend as they do for a new section.
-  holeEdited(3);
+  bendEdited(1);
 }
 
 // The main beam's columns lie on the second beam's L2 while the first beam has no cleat, and within it where both
@@ -345,12 +349,13 @@ void frmConAngBBW2::txtSecondL2_Change() {
   if (!eventsOn()) return;
   txtMainColRightLC_Change();
   txtMainColLeftRC_Change();
-  holeEdited(3);
+  bendEdited(2);
 }
 
-// A bent plate's radius moves the end of its bend: the columns on both its legs keep off it, as they keep off it for
-// a new section or a hole typed.
-void frmConAngBBW2::bendRadiusEdited(int beam) {
+// A bent plate's radius moves the end of its bend, and a leg typed moves the line laid over it against the bend: the
+// columns on both its legs keep off it, as they keep off it for a new section or a hole typed. Every edit the bend's
+// proposal depends on runs this one handler.
+void frmConAngBBW2::bendEdited(int beam) {
   if (!eventsOn() || !cleatSection(beam).plate) return;
   holeEdited(beam);
   holeEdited(3);

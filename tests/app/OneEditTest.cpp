@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <initializer_list>
 #include <fstream>
@@ -58,6 +59,8 @@ struct EditCase {
   std::vector<std::string> edit;  // the one edit (a section chosen, or a length typed)
   bool mustBuild;          // a sound build exists for the value: a refusal is a fault
   std::string refusal;     // where none exists: the words the refusal gives the real bound in
+  // The row's figures are typed and have no sound build: a build means the dialog put others in their place.
+  bool mustRefuse = false;
 };
 void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
@@ -75,6 +78,11 @@ EditCase refusedRow(const SampleType& t, const Variant& v, const char* what, std
 // The row's edit followed by more, in order.
 EditCase followedBy(EditCase c, const std::vector<std::string>& more) {
   c.edit.insert(c.edit.end(), more.begin(), more.end());
+  return c;
+}
+// A refused row whose figures typed must stay: built at all, the dialog dropped or moved one of them.
+EditCase typedStays(EditCase c) {
+  c.mustRefuse = true;
   return c;
 }
 
@@ -355,11 +363,11 @@ std::vector<EditCase> cases() {
   // Typing is the user's act: a figure typed equal to the one shown is the user's, and no longer follows the edits
   // after it. StifCleBBW's top row edge typed as shown keeps the rows where the chamfer's band no longer holds them;
   // StifAngHor's width typed as proposed stays under the width a larger angle asks.
-  out.push_back(followedBy(
+  out.push_back(typedStays(followedBy(
       refusedRow(kCleBBW, kPlanMinus82, "RowsTypedAsShown", "dialog set txtRowEdgeT 69.5",
                  "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener "
                  "beside its chamfers"),
-      {"dialog set txtCham 260"}));
+      {"dialog set txtCham 260"})));
   // BBW turned 30 degrees, its cleats bent from plate: the acute cleat's legs lean over each other as far as they are
   // long, and the columns clear of the other leg follow a leg's length typed (93 from the heel on a 100 leg, an 18
   // hole cut across its toe), or a hole typed, as they follow the section; BCW's and BCF's web cleats bent from plate
@@ -414,6 +422,32 @@ std::vector<EditCase> cases() {
   for (const BentLegs& b : bentLegs) {
     out.push_back(followedBy(row(*b.type, *b.variant, b.name, b.section), {b.action}));
   }
+  // BBW2's bent plates: either secondary's leg typed 70 runs the bend's proposal as the main leg does (the two
+  // columns kept 30 from the heel and 60 apart put the far one 20 past the toe: one column, on the leg).
+  for (const auto& [name, section, leg] : std::vector<std::array<const char*, 3>>{
+           {"BentPlateShorterFirstLeg", "dialog choose cboFirstProfileType BFL 8x90", "dialog set txtFirstL1 70"},
+           {"BentPlateShorterSecondLeg", "dialog choose cboSecondProfileType BFL 8x90", "dialog set txtSecondL1 70"}})
+    out.push_back(followedBy(row(kBBW2, kSquare, name, section), {leg}));
+  // A radius typed 30 leaves no room on the main-beam leg's band (50 wide beside the L 50x5, flat from 38) for the
+  // column the dialog kept 35 from the heel: it stays there, not further into the bend, and OK names the edge.
+  out.push_back(followedBy(
+      refusedRow(kBBW2, kSquare, "BentPlateRadiusLeavesNoRoom", "dialog choose cboFirstProfileType BFL 8x90",
+                 "Holes/Bolts main beam, left columns: Edge distance 35 puts a hole (diameter 18) into the "
+                 "cleat's bend: at least 47"),
+      {"dialog set txtFirstR 30"}));
+  // Column spacings typed are the user's: a leg typed shorter keeps them from the heel, and OK refuses where they no
+  // longer fit, on the main beam's leg as on a secondary's.
+  out.push_back(typedStays(followedBy(
+      refusedRow(kBBW2, kSquare, "MainSpacingTypedThenShorterLeg", "dialog choose cboFirstProfileType BFL 8x90",
+                 "Holes/Bolts main beam, left columns: Bolt spacing adding up to 70 cuts a hole (diameter 18) "
+                 "across the leg's edge: at most 66 in all"),
+      {"dialog choose cboSecondProfileType BFL 8x90", "dialog set txtMainColMidleLC 70",
+       "dialog set txtFirstL2 100"})));
+  out.push_back(typedStays(followedBy(
+      refusedRow(kBBW2, kSquare, "SecondarySpacingTypedThenShorterLeg", "dialog choose cboFirstProfileType BFL 8x90",
+                 "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing must keep the bolts on the "
+                 "leg, within 0 .. 90"),
+      {"dialog set txtFirstColMidle 70", "dialog set txtFirstL1 90"})));
   // BBW's column edge typed as the dialog shows it is the user's: the other leg typed longer leans over it, and it
   // stays for OK to judge (the columns moved past the other leg were a proposal laid over the user's figure). Picking
   // the rows the section and bolt lists show commits nothing else: the edge typed stays through them as well.
@@ -425,12 +459,12 @@ std::vector<EditCase> cases() {
       {"SecondaryEdgeTypedAsShownThenLongerOtherLeg", "dialog set txtColEdgeL 91", "dialog set txtLenAng 160",
        "Holes/Bolts secondary beam", "91"}};
   for (const auto& t : typedUnderLongerLeg) {
-    out.push_back(followedBy(
+    out.push_back(typedStays(followedBy(
         refusedRow(kBBW, kPlan30, t.name, "dialog choose cboTypAng BFL 8x90",
                    std::string(t.line) + ", columns: Edge distance " + t.edge +
                        " puts a hole (diameter 18) under the cleat's other leg, folded over it: at least 96"),
         {t.typed, "dialog choose cboTypAng BFL 8x90", "dialog choose cboBoltDiamSB 16",
-         "dialog choose cboBoltDiamMB 16", t.leg}));
+         "dialog choose cboBoltDiamMB 16", t.leg})));
   }
   // A row spacing typed is the user's: it stays on a shorter angle, and OK names the spacing that fits.
   out.push_back(followedBy(
@@ -512,11 +546,11 @@ std::vector<EditCase> cases() {
                           {"dialog set txtRAngleTop1 16"}));
   // The level beam's section chosen as the dialog shows it (the L 80x8 proposed at 20 degrees) is the user's as well:
   // a larger radius typed on the sloped beam proposes no longer leg over it.
-  out.push_back(followedBy(refusedRow(kBCW2, kSlope20, "ChosenAsShownLevelFlangeSectionStays",
-                                     "dialog choose cmbAngleTop2 L 80x8",
-                                     "beam 1's bottom flange cleat wants at least 63, beam 2's top flange cleat allows "
-                                     "at most 60"),
-                          {"dialog set txtRAngleTop1 30"}));
+  out.push_back(typedStays(followedBy(refusedRow(kBCW2, kSlope20, "ChosenAsShownLevelFlangeSectionStays",
+                                                "dialog choose cmbAngleTop2 L 80x8",
+                                                "beam 1's bottom flange cleat wants at least 63, beam 2's top flange "
+                                                "cleat allows at most 60"),
+                                     {"dialog set txtRAngleTop1 30"})));
   // Slotted column holes reach further along their slot: the column rows and columns follow the slot's length and
   // turn, off the L 50x5s' roots.
   for (const auto& [name, edits] : std::vector<std::pair<const char*, std::vector<std::string>>>{
@@ -671,11 +705,6 @@ std::vector<EditCase> controlCases() {
        {"dialog choose cboTypAng L 60x6", "dialog choose cboTypAng L 50x5", "dialog choose cboBoltDiamF 36"},
        "Beam bolts across the leg: Edge distance 25 puts a hole (diameter 39) into the angle's root, beside its "
        "other leg: at least 32"},
-      // The row the list shows, chosen again: the user's choice as well.
-      {&kBFCF, "SectionChosenAsShownThenLargerBeamBolt",
-       {"dialog choose cboTypAng L 50x5", "dialog choose cboBoltDiamF 36"},
-       "Beam bolts across the leg: Edge distance 25 puts a hole (diameter 39) into the angle's root, beside its "
-       "other leg: at least 32"},
   };
   // BCW2's first beam sloped: the column rows through the flange cleats keep to the band both beams' cleats cover
   // along the column (up to 30 from the heel at 20 degrees, 15 at 30), clear of a folded cleat's bend; a cleat box
@@ -705,6 +734,13 @@ std::vector<EditCase> controlCases() {
     both.edit.push_back("dialog click optWelded");
     out.push_back(both);
   }
+  // The row the section list shows, chosen again, is the user's choice as well: the larger beam bolt proposes no
+  // other section over it.
+  out.push_back(typedStays(followedBy(
+      refusedRow(kBFCF, kSquare, "SectionChosenAsShownThenLargerBeamBolt", "dialog choose cboTypAng L 50x5",
+                 "Beam bolts across the leg: Edge distance 25 puts a hole (diameter 39) into the angle's root, beside "
+                 "its other leg: at least 32"),
+      {"dialog choose cboBoltDiamF 36"})));
   for (const Sequence& q : sequences) {
     EditCase c = q.refusal ? refusedRow(*q.type, kSquare, q.name, "", q.refusal) : row(*q.type, kSquare, q.name, "");
     c.edit = q.edits;
@@ -753,8 +789,7 @@ TEST_P(OneEdit, BuildsSoundlyOrRefusesWithTheDialogOpen) {
   ASSERT_TRUE(run.checked) << run.out << run.err;
   const tqtest::RowVerdict v = tqtest::judgeRow(run, p.before, p.after, false, false);
   EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << run.out;
-  // A row that names its refusal expects one: built, the dialog laid its own figures over the user's.
-  EXPECT_TRUE(v.refused || c.mustBuild) << "built, though the row's figures have no sound build\n" << run.out;
+  EXPECT_TRUE(!c.mustRefuse || v.refused) << "built, but the figures typed have no sound build\n" << run.out;
   if (v.refused) {
     EXPECT_FALSE(c.mustBuild) << "refused, but a sound build exists for the value\n" << run.out;
     EXPECT_NE(run.out.find("Incorrect data"), std::string::npos) << run.out;

@@ -1,5 +1,8 @@
 // The eight bolt lines: counts clamped and followed by the list, spin buttons, the default layout, edges that take up
 // the rest, the edge memory, the differences between the lines, and the bolt map check.
+#include <utility>
+#include <vector>
+
 #include "common/dialog/BoltLine.h"
 #include "host/ZeLMFormParamSet.h"
 #include "tests/tarnovell/bbw2/frmConAngBBW2Fixture.h"
@@ -219,20 +222,55 @@ TEST_F(LinesTest, ATypedFirstRowDistanceIsTakenOnBothMainLines) {
 }
 
 // A bent plate's main leg carries the main beam's columns while the first beam has no cleat: the second beam's L2
-// lays them again as the first beam's does, and keeps them off the bend as a new section does (two columns 60 apart
-// on a 100 leg stand 30 from the heel, their holes cut into the bend: one column fewer, centred on the leg).
+// lays them again as the first beam's does, and keeps them off the bend as a new section does. The section's two
+// columns 30 from the heel cut their 18 holes into the bend (flat from 22): one column, 60 from the heel; on the leg
+// typed 60 it would stand on the toe, and moves to the middle of the flat.
 TEST_F(LinesTest, TheSecondPlatesMainLegLaysTheMainColumnsWhenItCarriesThem) {
   angles("FL 10x120");
   dlg->chkFirstSlaveLeft->userClick();
   dlg->chkFirstSlaveRight->userClick();
-  type(dlg->txtMainColMidleLC, "60");
-  type(dlg->txtMainColMidleRC, "60");
-  ASSERT_EQ(text(dlg->txtMainColLeftLC), "30");
-  type(dlg->txtSecondL2, "100");
+  ASSERT_EQ(text(dlg->txtColMain), "1");
+  ASSERT_EQ(text(dlg->txtMainColRightLC), "60");
+  type(dlg->txtSecondL2, "60");
   for (forms::TextBox* b : {dlg->txtColMain, dlg->txtColMainR}) EXPECT_EQ(text(b), "1") << b->Name();
-  for (forms::TextBox* b : {dlg->txtMainColLeftLC, dlg->txtMainColRightLC, dlg->txtMainColLeftRC,
-                            dlg->txtMainColRightRC})
-    EXPECT_EQ(text(b), "50") << b->Name();
+  for (forms::TextBox* b : {dlg->txtMainColRightLC, dlg->txtMainColLeftRC}) EXPECT_EQ(text(b), "41") << b->Name();
+  for (forms::TextBox* b : {dlg->txtMainColLeftLC, dlg->txtMainColRightRC}) EXPECT_EQ(text(b), "19") << b->Name();
+}
+
+// The same leg edit on columns whose spacing or count the user typed: they are the user's and stay, each line kept
+// from its heel with the far edge taking the rest, for OK to judge; no proposal drops a column of them.
+class TypedMainColumnsTest : public LinesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TypedMainColumnsTest, AMainLegTypedKeepsThem) {
+  angles("FL 10x120");
+  dlg->chkFirstSlaveLeft->userClick();
+  dlg->chkFirstSlaveRight->userClick();
+  const bool countTyped = GetParam();
+  for (forms::TextBox* b : countTyped ? std::vector<forms::TextBox*>{dlg->txtColMain, dlg->txtColMainR}
+                                      : std::vector<forms::TextBox*>{dlg->txtMainColMidleLC, dlg->txtMainColMidleRC})
+    type(b, countTyped ? "2" : "60");
+  type(dlg->txtSecondL2, "100");
+  for (forms::TextBox* b : {dlg->txtColMain, dlg->txtColMainR}) EXPECT_EQ(text(b), "2") << b->Name();
+  for (forms::TextBox* b : {dlg->txtMainColMidleLC, dlg->txtMainColMidleRC}) EXPECT_EQ(text(b), "60") << b->Name();
+  for (forms::TextBox* b : {dlg->txtMainColRightLC, dlg->txtMainColLeftRC}) EXPECT_EQ(text(b), "30") << b->Name();
+  for (forms::TextBox* b : {dlg->txtMainColLeftLC, dlg->txtMainColRightRC}) EXPECT_EQ(text(b), "10") << b->Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(CountOrSpacing, TypedMainColumnsTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Count" : "Spacing"; });
+
+// A secondary's leg typed runs the bend's proposal as the main leg does; a spacing the user typed on it stays (kept
+// from the heel, the far edge taking the rest, off the leg for OK to refuse), where the dialog's own pair of columns
+// would have been laid again as one.
+TEST_F(LinesTest, ASecondaryLegTypedKeepsTheSpacingTheUserTyped) {
+  angles("FL 10x120");
+  type(dlg->txtFirstColMidle, "60");
+  ASSERT_EQ(text(dlg->txtFirstColRight), "30");
+  type(dlg->txtFirstL1, "80");
+  const std::pair<forms::TextBox*, const char*> shown[] = {
+      {dlg->txtColFirst, "2"}, {dlg->txtFirstColMidle, "60"}, {dlg->txtFirstColRight, "30"},
+      {dlg->txtFirstColLeft, "-10"}};
+  for (const auto& [box, figure] : shown) EXPECT_EQ(text(box), figure) << box->Name();
 }
 
 TEST_F(LinesTest, AFailingLengthLeavesNoGuardSet) {
