@@ -246,7 +246,8 @@ std::optional<std::string> RefusedNoEdgeBeyondHeel(std::string_view caption, dou
                                                    const FieldsBesideTheEdge& fields) {
   const double width = hole.width();
   const int decimals = DisplayDecimals();
-  if (!(hole.diameter > 0) || !(clear > 0) || EdgeFitsBeyond(clear, span, extent, width, decimals))
+  // A leg of 0 is left to the section: the generator judges it.
+  if (!(hole.diameter > 0) || !(clear > 0) || !(fields.leg > 0) || EdgeFitsBeyond(clear, span, extent, width, decimals))
     return std::nullopt;
   const double step = std::pow(10.0, -decimals);
   const double excess = clear + width + span - extent;

@@ -172,7 +172,8 @@ std::optional<std::string> RefusedUnderFoldedLegFromToe(std::string_view caption
 // up to `span`. Where no Edge distance the field can show lays them so (the least that clears crosses the most that
 // keeps them on the leg), a refusal naming either bound alone would name a figure that does not hold: the refusal
 // names both, and the figures of the other fields that fit, the largest hole (`holeField`, not under `leastHole`, the
-// bolt's) and the least leg (`legField`, now `leg` long, the line's room growing with it). Nothing where an edge fits.
+// bolt's) and the least leg (`legField`, now `leg` long, the line's room growing with it). Nothing where an edge fits,
+// nor for a leg of 0, which is left to the section.
 struct FieldsBesideTheEdge {
   const char* holeField;
   double leastHole;
