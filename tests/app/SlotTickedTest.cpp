@@ -199,6 +199,33 @@ TEST_P(SlotTicked, BuildsEverySlotInItsMaterialOrRefusesWithTheDialogOpen) {
   }
 }
 
+// Slots turned 45° from the line are judged by how near they truly come: 18 holes in slots 20 long, their rows 30
+// apart, clear each other by 3.3 though each reaches 16.1 along the line. The dialog builds them, and the built
+// holes share no material (the model check's own reading of the two slots).
+TEST(SlotTickedTurned, RowsOfTurnedSlotsBuildWhereTheSlotsClearEachOther) {
+  const SlotCase c{"BBW_SecBeam_Turned45", &types::kBBW, &kSquare, {"SecBeam"}, false, 45, 20, ""};
+  const std::filesystem::path dir = tqtest::processDirectory("tq_slot_turned_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string actions =
+      "dialog check chkSlotSecBeam 1\ndialog set txtSlotSecBeam 20\ndialog set txtRotateSecBeam 45\n"
+      "dialog set txtHoleDiam 18\ndialog set txtDistRows 30\ndialog click " + std::string(c.type->ok) + "\n";
+  std::ofstream(dir / "scene.json") << sceneFor(c).dump(2);
+  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n" +
+                                           tqtest::createThroughDialog(*c.type, actions) + "dump " +
+                                           (dir / "after.json").string() + "\n";
+  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  ASSERT_TRUE(run.checked) << run.out << run.err;
+  const json before = tqtest::readModel(dir / "before.json"), after = tqtest::readModel(dir / "after.json");
+  std::filesystem::remove_all(dir);
+  const tqtest::RowVerdict v = tqtest::judgeRow(run, before, after, false, false);
+  EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << run.out;
+  EXPECT_FALSE(v.refused) << run.out;
+  EXPECT_TRUE(run.findings.sharedHoles.empty()) << tqtest::listed(run.findings.sharedHoles);
+  // The spacing built is the one typed, not a wider one the dialog put in its place.
+  EXPECT_NE(after.dump().find("\"30\""), std::string::npos) << run.out;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryType, SlotTicked, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<SlotCase>& i) { return i.param.name; });
 
