@@ -89,16 +89,33 @@ inline bool HolesClearOfEnds(double nearEdge, double farEdge, double gap, double
   return nearEdge - gap >= hole / 2 - kSlack && farEdge >= hole / 2 - kSlack;
 }
 
-// Whether the neighbouring holes of one line stand apart: each spacing at least the room a hole takes along the line
-// (`width`: a round hole's diameter, a slot drawn along the line its length beside), two rims just touching allowed.
-// A list of the one distance 0 is a line of one bolt. Why: a stored column spacing of 10 under 22 holes was built,
-// the two holes sharing 12 of the leg between them.
-inline bool HolesApartAt(double spacing, double width) {
-  return spacing >= width - 1e-6;  // spacings as typed, a slot's reach as its turn gives it
+// The least spacing along a line at which two neighbouring holes stand apart: two equal parallel holes, each its
+// `diameter` swept along a slot `slotLength` long (0: round) turned from the line so that `slotCosToLine` is the
+// cosine between them. The one hole's centre segment seen from the other's is the segment [-L, L] along the slot, and
+// the two stand apart while the point `spacing` along the line is at least the diameter from it: s·sin where s·cos
+// stays within L, else the distance to the segment's end. That distance grows with s, so the least spacing solves it
+// equal to the diameter. A slot along the line gives diameter + length, one across it the diameter. Why: 18 holes in
+// slots 20 long turned 45° stand clear of each other 30 apart (3.3 between their rims), and judging them by their
+// reach along the line (32.1) refused them.
+inline double LeastSpacingApart(double diameter, double slotLength = 0, double slotCosToLine = 1) {
+  const double c = std::clamp(std::fabs(slotCosToLine), 0.0, 1.0);
+  const double l = std::max(0.0, slotLength);
+  const double sn = std::sqrt(std::max(0.0, 1 - c * c));
+  if (!(l > 0) || !(diameter > 0)) return std::max(0.0, diameter);
+  if (diameter * c <= l * sn) return diameter / sn;  // the point stays beside the segment: s·sin = d
+  return l * c + std::sqrt(std::max(0.0, diameter * diameter - l * l * sn * sn));  // past the segment's end
 }
-inline bool HolesApartAlongLine(const std::vector<double>& spacing, double width) {
+// Whether the neighbouring holes of one line stand apart (LeastSpacingApart), two rims just touching allowed. A list
+// of the one distance 0 is a line of one bolt. Why: a stored column spacing of 10 under 22 holes was built, the two
+// holes sharing 12 of the leg between them.
+inline bool HolesApartAt(double spacing, double diameter, double slotLength = 0, double slotCosToLine = 1) {
+  return spacing >= LeastSpacingApart(diameter, slotLength, slotCosToLine) - 1e-6;  // spacings as typed
+}
+inline bool HolesApartAlongLine(const std::vector<double>& spacing, double diameter, double slotLength = 0,
+                                double slotCosToLine = 1) {
   if (spacing.size() == 1 && spacing[0] == 0) return true;
-  return std::all_of(spacing.begin(), spacing.end(), [&](double d) { return HolesApartAt(d, width); });
+  return std::all_of(spacing.begin(), spacing.end(),
+                     [&](double d) { return HolesApartAt(d, diameter, slotLength, slotCosToLine); });
 }
 
 // Where a rolled angle's leg turns flat, measured from its heel: past the other leg's thickness and the root's radius

@@ -88,9 +88,18 @@ bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double fr
   return first >= from - rounding && last <= to + rounding;
 }
 
+double LineHole::leastSpacing() const { return LeastSpacingApart(diameter, slotLength, slotCosToLine); }
+bool LineHole::apartAlong(const std::vector<double>& spacing) const {
+  return HolesApartAlongLine(spacing, diameter, slotLength, slotCosToLine);
+}
+
 LineHole SlottedLineHole(double hole, double slotLength, double rotationDegrees, bool alongColumns) {
   const double length = std::max(0.0, slotLength);
-  return LineHole(hole, length, SlotReachInGroup(hole / 2, length, rotationDegrees, alongColumns));
+  const double radius = hole / 2;
+  const double reach = SlotReachInGroup(radius, length, rotationDegrees, alongColumns);
+  // The reach is the radius and the slot's half length times the cosine to the line: that cosine, for the spacing.
+  const double cosToLine = SlotReachInGroup(0.0, 1.0, rotationDegrees, alongColumns) * 2;
+  return LineHole(hole, length, reach, cosToLine);
 }
 
 namespace {
@@ -104,15 +113,15 @@ std::string HoleWords(const LineHole& hole) {
 
 std::optional<std::string> RefusedBoltSpacing(std::string_view caption, const std::vector<double>& spacing,
                                               const LineHole& hole) {
-  const double width = hole.width();
-  if (!(hole.diameter > 0) || HolesApartAlongLine(spacing, width)) return std::nullopt;
-  const auto under =
-      std::find_if(spacing.begin(), spacing.end(), [&](double d) { return !HolesApartAt(d, width); });
+  if (!(hole.diameter > 0) || hole.apartAlong(spacing)) return std::nullopt;
+  const auto under = std::find_if_not(spacing.begin(), spacing.end(), [&](double d) {
+    return HolesApartAt(d, hole.diameter, hole.slotLength, hole.slotCosToLine);
+  });
   const std::string holes = hole.slotLength > 0 ? "two slotted holes (diameter " + vb::CStr(hole.diameter) + ", " +
                                                       vb::CStr(hole.slotLength) + " long)"
                                                 : "two holes (diameter " + vb::CStr(hole.diameter) + ")";
   return std::string(caption) + ": Bolt spacing " + vb::CStr(*under) + " puts " + holes + " into each other: at least " +
-         vb::CStr(ShownLowerBound(width, DisplayDecimals()));
+         vb::CStr(ShownLowerBound(hole.leastSpacing(), DisplayDecimals()));
 }
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,

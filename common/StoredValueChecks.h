@@ -80,17 +80,24 @@ const char* PlaceOfValue(const Conn& connection, const std::vector<StoredValueRa
   return "";
 }
 
-// A line's hole as a check keeps it in its material: its diameter, a slotted hole's length (0: round), and how far its
-// rim reaches from its bolt along the line judged (SlotReach: the radius for a round hole). The bounds count the
+// A line's hole as a check keeps it in its material: its diameter, a slotted hole's length (0: round), how far its rim
+// reaches from its bolt along the line judged (SlotReach: the radius for a round hole), and the cosine between its
+// slot and that line (1: drawn along it, the strictest reading where the turn is not known). The bounds count the
 // reach; the words name the hole as the user typed it.
 struct LineHole {
   LineHole(double roundDiameter = 0) : diameter(roundDiameter), reach(roundDiameter / 2) {}  // NOLINT: a round hole
-  LineHole(double diameter, double slotLength, double reach)
-      : diameter(diameter), slotLength(slotLength), reach(reach) {}
-  double diameter = 0, slotLength = 0, reach = 0;
+  LineHole(double diameter, double slotLength, double reach, double slotCosToLine = 1)
+      : diameter(diameter), slotLength(slotLength), reach(reach), slotCosToLine(slotCosToLine) {}
+  double diameter = 0, slotLength = 0, reach = 0, slotCosToLine = 1;
   // The room the hole takes along the line, as a round hole takes its diameter: what a layout keeps clear of an edge
-  // on either side of the bolt (a slot 20 long drawn along the line takes 38 where its 18 hole takes 18).
+  // on either side of the bolt (a slot 20 long drawn along the line takes 38 where its 18 hole takes 18). As a
+  // spacing it is never less than the least that keeps two such holes apart (leastSpacing), and more for a turned
+  // slot: a layout spaced by it is sound, if wider than it must be.
   double width() const { return 2 * reach; }
+  // The least spacing that keeps two neighbouring holes of the line apart (common::LeastSpacingApart).
+  double leastSpacing() const;
+  // Whether every spacing of the line keeps its neighbouring holes apart (common::HolesApartAlongLine).
+  bool apartAlong(const std::vector<double>& spacing) const;
 };
 // The hole of a bolt group's line as the group cuts it: round (`slotLength` 0 or less), or slotted `slotLength` long,
 // the slot drawn along the group's columns and turned by `rotationDegrees` (common::SlotReachInGroup); judged along the

@@ -375,7 +375,7 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
     }
     const double firstDistance = common::ValOfText(first);
     if (common::BoltLineOnPlate(firstDistance, d, from + hole.reach, extent - hole.reach) &&
-        common::HolesApartAlongLine(d, hole.width()))
+        hole.apartAlong(d))
       return std::nullopt;
     return common::RefusedBoltLine(std::string(leg) + ", " + line, plate, firstDistance, d, from, extent, hole);
   };

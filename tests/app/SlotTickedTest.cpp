@@ -65,6 +65,7 @@ struct SlotCase {
   double length;    // the slot's length typed
   std::string refusal;  // where no layout holds the slot: the words OK refuses it in; else empty (a refusal is a fault)
   std::vector<std::string> before = {};  // the user's edits before the slot's
+  std::vector<std::string> after = {};   // and after them
 };
 void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.name; }
 
@@ -167,8 +168,13 @@ std::string number(double v) {
 
 class SlotTicked : public ::testing::TestWithParam<SlotCase> {};
 
-TEST_P(SlotTicked, BuildsEverySlotInItsMaterialOrRefusesWithTheDialogOpen) {
-  const SlotCase& c = GetParam();
+// A case played: the slot's edits typed into a new connection's dialog and OK clicked, the model checked and judged.
+struct SlotRun {
+  tqtest::CheckedRun run;
+  tqtest::RowVerdict verdict;
+  json after;
+};
+SlotRun playSlot(const SlotCase& c) {
   const SampleType& t = *c.type;
   const std::filesystem::path dir = tqtest::processDirectory("tq_slot_ticked_" + c.name + "_");
   std::filesystem::remove_all(dir);
@@ -178,17 +184,30 @@ TEST_P(SlotTicked, BuildsEverySlotInItsMaterialOrRefusesWithTheDialogOpen) {
   for (const char* slot : c.slots)
     actions += std::string("dialog check chkSlot") + slot + " 1\ndialog set txtSlot" + slot + " " +
                number(c.length) + "\ndialog set txtRotate" + slot + " " + number(c.rotation) + "\n";
+  for (const std::string& edit : c.after) actions += edit + "\n";
   actions += std::string("dialog click ") + t.ok + "\n";
   std::ofstream(dir / "scene.json") << sceneFor(c).dump(2);
   std::ofstream(dir / "script.txt") << std::string(c.inches ? "set MEASUREMENT 0\n" : "set MEASUREMENT 1\n") +
                                            "dump " + (dir / "before.json").string() + "\n" +
                                            tqtest::createThroughDialog(t, actions) + "dump " +
                                            (dir / "after.json").string() + "\n";
-  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
-  ASSERT_TRUE(run.checked) << run.out << run.err;
-  const json before = tqtest::readModel(dir / "before.json"), after = tqtest::readModel(dir / "after.json");
+  SlotRun r;
+  r.run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  if (r.run.checked) {
+    const json before = tqtest::readModel(dir / "before.json");
+    r.after = tqtest::readModel(dir / "after.json");
+    r.verdict = tqtest::judgeRow(r.run, before, r.after, false, false);
+  }
   std::filesystem::remove_all(dir);
-  const tqtest::RowVerdict v = tqtest::judgeRow(run, before, after, false, false);
+  return r;
+}
+
+TEST_P(SlotTicked, BuildsEverySlotInItsMaterialOrRefusesWithTheDialogOpen) {
+  const SlotCase& c = GetParam();
+  const SlotRun played = playSlot(c);
+  const tqtest::CheckedRun& run = played.run;
+  ASSERT_TRUE(run.checked) << run.out << run.err;
+  const tqtest::RowVerdict& v = played.verdict;
   EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << run.out;
   EXPECT_EQ(v.refused, !c.refusal.empty()) << run.out;
   if (v.refused) {
@@ -197,6 +216,22 @@ TEST_P(SlotTicked, BuildsEverySlotInItsMaterialOrRefusesWithTheDialogOpen) {
     // The refused OK leaves the dialog open with the user's slot: the run's end unloads it.
     EXPECT_NE(run.out.find("unloaded: the run ended"), std::string::npos) << run.out;
   }
+}
+
+// Slots turned 45° from the line are judged by how near they truly come: 18 holes in slots 20 long, their rows 30
+// apart, clear each other by 3.3 though each reaches 16.1 along the line. The dialog builds them, and the built
+// holes share no material (the model check's own reading of the two slots).
+TEST(SlotTickedTurned, RowsOfTurnedSlotsBuildWhereTheSlotsClearEachOther) {
+  SlotCase c{"BBW_SecBeam_Turned45", &types::kBBW, &kSquare, {"SecBeam"}, false, 45, 20, ""};
+  c.after = {"dialog set txtHoleDiam 18", "dialog set txtDistRows 30"};
+  const SlotRun played = playSlot(c);
+  const tqtest::CheckedRun& run = played.run;
+  ASSERT_TRUE(run.checked) << run.out << run.err;
+  EXPECT_TRUE(played.verdict.faults.empty()) << tqtest::listed(played.verdict.faults) << "\n" << run.out;
+  EXPECT_FALSE(played.verdict.refused) << run.out;
+  EXPECT_TRUE(run.findings.sharedHoles.empty()) << tqtest::listed(run.findings.sharedHoles);
+  // The spacing built is the one typed, not a wider one the dialog put in its place.
+  EXPECT_NE(played.after.dump().find("\"30\""), std::string::npos) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, SlotTicked, ::testing::ValuesIn(cases()),

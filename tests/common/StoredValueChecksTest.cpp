@@ -2,6 +2,7 @@
 // checked without formatting it, and must get the very answer its text gets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -289,6 +290,11 @@ TEST(BoltSpacing, NeighbouringHolesStayApartOrTheSpacingIsRefused) {
     EXPECT_EQ(refusal.empty(), c.refusal.empty()) << refusal;
     EXPECT_TRUE(c.refusal.empty() || refusal.rfind("Rows: " + c.refusal, 0) == 0) << refusal;
   }
+  // A slot turned from the line is judged by how near the two slots truly come: 30 apart at 45° they clear by 3.3.
+  const common::LineHole slot45 = common::SlottedLineHole(18, 20, 45, true);
+  EXPECT_FALSE(common::RefusedBoltSpacing("Rows", {30}, slot45));
+  EXPECT_EQ(common::RefusedBoltSpacing("Rows", {25}, slot45).value_or(""),
+            "Rows: Bolt spacing 25 puts two slotted holes (diameter 18, 20 long) into each other: at least 25.46");
   // A line judged on its plate is judged for its spacings as well, once its holes lie within the plate's edges (a
   // hole across an edge is named first).
   EXPECT_EQ(common::RefusedBoltLine("Rows", "cleat", 30, {70, 10}, 0, 200, 22).value_or(""),
@@ -296,4 +302,41 @@ TEST(BoltSpacing, NeighbouringHolesStayApartOrTheSpacingIsRefused) {
   EXPECT_EQ(common::RefusedBoltLine("Rows", "cleat", 30, {70, 10}, 0, 115, 22).value_or("").rfind(
                 "Rows: Bolt spacing adding up to 80 cuts a hole (diameter 22) across the cleat's edge", 0),
             0u);
+}
+
+namespace {
+// How near two equal parallel slots' centre segments come (each `length` long, along `slot`, centred `spacing` apart
+// along x): the least over points sampled on the one of their exact distance to the other.
+double NearestCentreSegments(double spacing, double length, double turnDegrees) {
+  const double t = turnDegrees * std::numbers::pi / 180, ux = std::cos(t), uy = std::sin(t);
+  double nearest = std::numeric_limits<double>::max();
+  constexpr int kSteps = 4000;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double a = length * (double(i) / kSteps - 0.5);
+    const double px = spacing + a * ux, py = a * uy;  // a point of the second segment, the first at the origin
+    const double along = std::clamp(px * ux + py * uy, -length / 2, length / 2);
+    nearest = std::min(nearest, std::hypot(px - along * ux, py - along * uy));
+  }
+  return nearest;
+}
+}  // namespace
+
+// The least spacing that keeps two slots of one line apart, for slots turned from along the line to across it: at it
+// the two rims just touch (their centre segments a diameter apart), a hair less and they cut into each other.
+TEST(BoltSpacing, TurnedSlotsAreJudgedByTheirTrueClearance) {
+  struct Case {
+    double turn, length, least;
+  };
+  for (const Case& c : {Case{0, 0, 18}, Case{45, 0, 18}, Case{90, 0, 18}, Case{0, 20, 38}, Case{30, 20, 32.2871},
+                        Case{45, 20, 25.4558}, Case{60, 20, 20.7846}, Case{90, 20, 18}}) {
+    const common::LineHole hole = common::SlottedLineHole(18, c.length, c.turn, true);
+    EXPECT_NEAR(hole.leastSpacing(), c.least, 1e-4) << c.turn << " " << c.length;
+    EXPECT_NEAR(NearestCentreSegments(hole.leastSpacing(), c.length, c.turn), 18, 1e-3) << c.turn << " " << c.length;
+    EXPECT_TRUE(hole.apartAlong({c.least + 1e-3}));
+    EXPECT_FALSE(hole.apartAlong({c.least - 1e-2})) << c.turn << " " << c.length;
+    // Across the group's columns the same slot stands turned the other way: 30 from its rows is 60 from its columns.
+    EXPECT_NEAR(common::SlottedLineHole(18, c.length, 90 - c.turn, false).leastSpacing(), c.least, 1e-4);
+    // A layout spaced by the room a hole takes along the line is never too close.
+    EXPECT_GE(hole.width(), hole.leastSpacing() - 1e-9);
+  }
 }
