@@ -335,6 +335,32 @@ std::vector<EditCase> cases() {
     out.push_back(refusedRow(kFlan, *v, "AngleShortOfTheWebBolts", "dialog set txtLenAng 120",
                              std::string("Angle, Length: allowed ") + least +
                                  " .. 32767 to lay the web bolts' holes on the secondary beam's web beyond its end"));
+  // StifAngFlan's web columns given one bolt more, on the length the dialog proposed them for or again for a length
+  // typed, or after a larger hole: the copy of the last spacing took the room the end holes had (1 / 57 57 / 0 on the
+  // 115 the default angle gives them), so the group is spread over the edges it had. Where no even spacing between
+  // those edges keeps the holes apart (a 150 angle's 65: 16 / 33 / 16 has room for no third 18 hole that way), the
+  // copy stays and OK names the bounds.
+  struct WebColumns {
+    const Variant* variant;
+    const char* name;
+    std::vector<std::string> edits;
+    const char* refusal;
+  };
+  for (const WebColumns& w : std::vector<WebColumns>{
+           {&kSquare, "OneWebColumnMore", {"dialog set txtColumns 3"}, nullptr},
+           {&kPlan30, "OneWebColumnMore", {"dialog set txtColumns 3"}, nullptr},
+           {&kPlanMinus30, "OneWebColumnMore", {"dialog set txtColumns 3"}, nullptr},
+           {&kSquare, "ShorterAngleOneWebColumnMore", {"dialog set txtLenAng 170", "dialog set txtColumns 3"}, nullptr},
+           {&kPlan30, "ShorterAngleOneWebColumnMore", {"dialog set txtLenAng 200", "dialog set txtColumns 3"}, nullptr},
+           {&kSquare, "LargerHoleOneWebColumnMore", {"dialog set txtHoleDiam 22", "dialog set txtColumns 3"}, nullptr},
+           {&kSquare, "OneWebColumnMoreLargerHole", {"dialog set txtColumns 3", "dialog set txtHoleDiam 22"}, nullptr},
+           {&kSquare, "ShorterAngleNoRoomForOneWebColumnMore", {"dialog set txtLenAng 150", "dialog set txtColumns 3"},
+            "Web bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the angle, within 9 .. "
+            "141"}}) {
+    EditCase c = w.refusal ? refusedRow(kFlan, *w.variant, w.name, "", w.refusal) : row(kFlan, *w.variant, w.name, "");
+    c.edit = w.edits;
+    out.push_back(c);
+  }
   for (const Variant* v : {&kPlan30, &kPlan40}) {
     out.push_back(row(kVert, *v, "Reverse", "dialog check chkReverse 1"));
     out.push_back(row(kVert, *v, "ShorterAngle", "dialog set txtLenAng 120"));
