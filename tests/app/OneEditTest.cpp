@@ -708,6 +708,10 @@ std::vector<EditCase> controlCases() {
        {"dialog choose cboTypAng L 60x6", "dialog choose cboTypAng L 50x5", "dialog choose cboBoltDiamF 36"},
        "Beam bolts across the leg: Edge distance 25 puts a hole (diameter 39) into the angle's root, beside its "
        "other leg: at least 32"},
+      // The beam bolts' distance typed 30 (their 18 holes apart) stays under the M36's 39 holes.
+      {&kBFCF, "BeamSpacingTypedThenLargerBeamBolt",
+       {"dialog set txtFirtsSecondBoltDist 30", "dialog choose cboBoltDiamF 36"},
+       "Beam bolts along the angle: Bolt spacing 30 puts two holes (diameter 39) into each other: at least 39"},
   };
   // BCW2's first beam sloped: the column rows through the flange cleats keep to the band both beams' cleats cover
   // along the column (up to 30 from the heel at 20 degrees, 15 at 30), clear of a folded cleat's bend; a cleat box
