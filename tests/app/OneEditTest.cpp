@@ -391,11 +391,11 @@ std::vector<EditCase> cases() {
   // Typing is the user's act: a figure typed equal to the one shown is the user's, and no longer follows the edits
   // after it. StifCleBBW's top row edge typed as shown keeps the rows where the chamfer's band no longer holds them;
   // StifAngHor's width typed as proposed stays under the width a larger angle asks.
-  out.push_back(followedBy(
+  out.push_back(typedStays(followedBy(
       refusedRow(kCleBBW, kPlanMinus82, "RowsTypedAsShown", "dialog set txtRowEdgeT 69.5",
                  "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener "
                  "beside its chamfers"),
-      {"dialog set txtCham 200"}));
+      {"dialog set txtCham 260"})));
   // BBW turned 30 degrees, its cleats bent from plate: the acute cleat's legs lean over each other as far as they are
   // long, and the columns clear of the other leg follow a leg's length typed (93 from the heel on a 100 leg, an 18
   // hole cut across its toe), or a hole typed, as they follow the section; BCW's and BCF's web cleats bent from plate
@@ -476,6 +476,24 @@ std::vector<EditCase> cases() {
                  "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing must keep the bolts on the "
                  "leg, within 0 .. 90"),
       {"dialog set txtFirstColMidle 70", "dialog set txtFirstL1 90"})));
+  // BBW's column edge typed as the dialog shows it is the user's: the other leg typed longer leans over it, and it
+  // stays for OK to judge (the columns moved past the other leg were a proposal laid over the user's figure). Picking
+  // the rows the section and bolt lists show commits nothing else: the edge typed stays through them as well.
+  const struct {
+    const char *name, *typed, *leg, *line, *edge;
+  } typedUnderLongerLeg[] = {
+      {"MainEdgeTypedAsShownThenLongerOtherLeg", "dialog set txtColEdgeLM 93", "dialog set txtLen2Ang 160",
+       "Holes/Bolts main beam", "93"},
+      {"SecondaryEdgeTypedAsShownThenLongerOtherLeg", "dialog set txtColEdgeL 91", "dialog set txtLenAng 160",
+       "Holes/Bolts secondary beam", "91"}};
+  for (const auto& t : typedUnderLongerLeg) {
+    out.push_back(typedStays(followedBy(
+        refusedRow(kBBW, kPlan30, t.name, "dialog choose cboTypAng BFL 8x90",
+                   std::string(t.line) + ", columns: Edge distance " + t.edge +
+                       " puts a hole (diameter 18) under the cleat's other leg, folded over it: at least 96"),
+        {t.typed, "dialog choose cboTypAng BFL 8x90", "dialog choose cboBoltDiamSB 16",
+         "dialog choose cboBoltDiamMB 16", t.leg})));
+  }
   // A row spacing typed is the user's: it stays on a shorter angle, and OK names the spacing that fits.
   out.push_back(followedBy(
       refusedRow(kBCPin, kSquare, "TypedSpacingOnAShorterAngle", "dialog set txtRowMidle 83",
@@ -554,6 +572,13 @@ std::vector<EditCase> cases() {
                                      "beam 1's bottom flange cleat wants at least 58, beam 2's top flange cleat allows "
                                      "at most 30"),
                           {"dialog set txtRAngleTop1 16"}));
+  // The level beam's section chosen as the dialog shows it (the L 80x8 proposed at 20 degrees) is the user's as well:
+  // a larger radius typed on the sloped beam proposes no longer leg over it.
+  out.push_back(typedStays(followedBy(refusedRow(kBCW2, kSlope20, "ChosenAsShownLevelFlangeSectionStays",
+                                                "dialog choose cmbAngleTop2 L 80x8",
+                                                "beam 1's bottom flange cleat wants at least 63, beam 2's top flange "
+                                                "cleat allows at most 60"),
+                                     {"dialog set txtRAngleTop1 30"})));
   // Slotted column holes reach further along their slot: the column rows and columns follow the slot's length and
   // turn, off the L 50x5s' roots.
   for (const auto& [name, edits] : std::vector<std::pair<const char*, std::vector<std::string>>>{
@@ -741,6 +766,13 @@ std::vector<EditCase> controlCases() {
     both.edit.push_back("dialog click optWelded");
     out.push_back(both);
   }
+  // The row the section list shows, chosen again, is the user's choice as well: the larger beam bolt proposes no
+  // other section over it.
+  out.push_back(typedStays(followedBy(
+      refusedRow(kBFCF, kSquare, "SectionChosenAsShownThenLargerBeamBolt", "dialog choose cboTypAng L 50x5",
+                 "Beam bolts across the leg: Edge distance 25 puts a hole (diameter 39) into the angle's root, beside "
+                 "its other leg: at least 32"),
+      {"dialog choose cboBoltDiamF 36"})));
   for (const Sequence& q : sequences) {
     EditCase c = q.refusal ? refusedRow(*q.type, kSquare, q.name, "", q.refusal) : row(*q.type, kSquare, q.name, "");
     c.edit = q.edits;
@@ -750,6 +782,7 @@ std::vector<EditCase> controlCases() {
 }
 
 // The scene: the members the type's dialog picks, its first secondary changed as the row says.
+
 json sceneFor(const EditCase& c) { return tqtest::pickedMembersScene(*c.type, *c.variant); }
 
 // The dialog played on the row's scene: Create, the actions, OK; the model before and after.
