@@ -531,6 +531,10 @@ class clZELM_ConAngBCW2 {
   // a face cannot be read.
   std::optional<double> ColumnEdgeShiftOntoBothCleats(bool flangeGroups, bool along, double hole,
                                                       const CleatParamReader& read);
+  // The shifts of that edge, [least, most], that lay every hole of both groups of the kind on every cleat they list
+  // (least above most where none does); nothing where none lists two cleats or a face cannot be read.
+  std::optional<std::pair<double, double>> ColumnEdgeShiftBand(bool flangeGroups, bool along, double hole,
+                                                               const CleatParamReader& read);
   // The cleats on the column (`CleatsOnColumn`) where the column and both beams are bound; nothing where one is not
   // or a face cannot be read.
   std::optional<std::array<std::optional<CleatOnColumn>, 8>> cleatsOfBothBeams(const CleatParamReader& read);

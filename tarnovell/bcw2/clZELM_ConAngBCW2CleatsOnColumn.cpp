@@ -486,23 +486,30 @@ std::optional<std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8>> cl
   }
 }
 
-std::optional<double> clZELM_ConAngBCW2::ColumnEdgeShiftOntoBothCleats(bool flangeGroups, bool along, double hole,
-                                                                       const CleatParamReader& read) {
+std::optional<std::pair<double, double>> clZELM_ConAngBCW2::ColumnEdgeShiftBand(bool flangeGroups, bool along,
+                                                                                double hole,
+                                                                                const CleatParamReader& read) {
   const auto cleats = cleatsOfBothBeams(read);
   if (!cleats) return std::nullopt;
   // The shifts that suit both groups of the kind, which read the same edge.
-  std::pair<double, double> band;
-  bool both = false;
   try {
+    bool both = false;
     for (int g = flangeGroups ? 0 : 2, end = g + 2; g < end; ++g)
       both = both || listedCleats(kGroupChecks[g], columnGroupFields(g, read), *cleats).size() == 2;
-    band = edgeShiftKeepingBolts(flangeGroups ? 0 : 2, along, hole / 2, *cleats, read);
+    if (!both) return std::nullopt;
+    return edgeShiftKeepingBolts(flangeGroups ? 0 : 2, along, hole / 2, *cleats, read);
   } catch (...) {
     return std::nullopt;
   }
-  const auto [least, most] = band;
-  // Nothing to move where no group passes two cleats, the bolts already lie in both, or no shift lays them there.
-  if (!both || !(least <= most) || (least <= kOnEdge && most >= -kOnEdge)) return std::nullopt;
+}
+
+std::optional<double> clZELM_ConAngBCW2::ColumnEdgeShiftOntoBothCleats(bool flangeGroups, bool along, double hole,
+                                                                       const CleatParamReader& read) {
+  const auto band = ColumnEdgeShiftBand(flangeGroups, along, hole, read);
+  if (!band) return std::nullopt;
+  const auto [least, most] = *band;
+  // Nothing to move where the bolts already lie in both, or no shift lays them there.
+  if (!(least <= most) || (least <= kOnEdge && most >= -kOnEdge)) return std::nullopt;
   return least > 0 ? least : most;
 }
 

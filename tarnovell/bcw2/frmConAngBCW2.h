@@ -322,7 +322,8 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // it (lines 10, 11), laid over the shorter of both beams' cleats from one beam's faces: where their holes leave the
   // other beam's cleat (a sloped beam's web cleat 200 long stands 15.67 off the level one's along the column), their
   // first edge moves by the least that lays every hole on both (`ColumnEdgeShiftOntoBothCleats`), the last edge
-  // taking it back, so the line keeps its extent. A line whose fields the user typed stays theirs: its heel edge typed
+  // taking it back, so the line keeps its extent; rows along the column that no shift lays there drop from the far end
+  // until one does. A line whose fields the user typed stays theirs: its heel edge typed
   // 25, a slot 20 long then ticked across the column, moved to 31 unasked.
   void keepColumnLinesOnBothCleats();
   // The lines across a cleat's leg stand from its heel: the beam-side columns, the column rows through the flange

@@ -233,14 +233,55 @@ void frmConAngBCW2::keepColumnLinesOnBothCleats() {
   for (const ColumnLine& k : kColumnLines) {
     // A line whose edges the user typed is theirs, for Apply and OK to judge.
     if (linesTyped_[static_cast<std::size_t>(k.line)].typed()) continue;
-    const std::optional<double> shift =
-        c.ColumnEdgeShiftOntoBothCleats(k.flange, k.along, hole, dialogs::ShownParamValue);
+    std::optional<double> shift = c.ColumnEdgeShiftOntoBothCleats(k.flange, k.along, hole, dialogs::ShownParamValue);
+    // Rows along the column that no shift lays on both cleats (beam 1 sloped 30 degrees, its web cleat's upper offset
+    // typed 60: two rows 60 apart want the edge at 71 on beam 2's cleat, beam 1's allows 57) keep their spacings and
+    // drop rows from the far end until a shift lays the rest there.
+    std::optional<std::string> fewer;
+    int16_t kept = 0;
+    const common::BoltLine l = boltLine(k.line);
+    if (!shift && k.along) {
+      const auto band = c.ColumnEdgeShiftBand(k.flange, k.along, hole, dialogs::ShownParamValue);
+      std::vector<double> spacings;
+      int16_t last = -1;
+      if (band && !(band->first <= band->second)) rn([&] { l.list->ParseSpacingList(l.list->Value(), spacings, last); });
+      for (std::size_t n = spacings.size(); n-- > 0 && !fewer;) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i) text += (i ? " " : "") + vb::CStr(spacings[i]);
+        const std::shared_ptr<host::ZeLMParamValue> list = l.list;
+        const CleatParamReader tried = [&](const std::shared_ptr<host::ZeLMParamValue>& p) {
+          return p == list ? com::Variant(text) : dialogs::ShownParamValue(p);
+        };
+        const auto held = c.ColumnEdgeShiftBand(k.flange, k.along, hole, tried);
+        if (!held || !(held->first <= held->second)) continue;
+        const double by = held->first > 0 ? held->first : held->second < 0 ? held->second : 0.0;
+        fewer = text;
+        kept = static_cast<int16_t>(n + 1);
+        shift = by;
+      }
+    }
     if (!shift) continue;
     // At the field's decimals, rounded away from where the bolts stood so that they land on the cleats.
     const double by =
         *shift > 0 ? common::ShownLowerBound(*shift, c.uniPrec) : common::ShownUpperBound(*shift, c.uniPrec);
+    // What the line spans before the move: the edges with the spacings between.
+    double spanned = 0;
+    rn([&] {
+      int16_t count = -1;
+      spanned = l.first->NumericValue() + common::sumSpacingList(*l.list, count) + l.last->NumericValue();
+    });
     // Written with the events off: no handler lays the line again meanwhile.
     const common::EventsOffScope quiet(EventSwitch, eventsOn());
+    if (fewer) {
+      rn([&] {
+        l.list->Text(com::Variant(*fewer));
+        l.list->FromControl(false);
+      });
+      rn([&] {
+        l.count->setText(std::to_string(kept));
+        checked(c.byName("CTtxtNumRows"))->FromControl(true);
+      });
+    }
     for (const auto& [name, sign] : {std::pair{k.first, 1.0}, {k.last, -1.0}}) {
       rn([&] {
         const std::shared_ptr<host::ZeLMParamValue> field = checked(c.byName(name));
@@ -248,6 +289,14 @@ void frmConAngBCW2::keepColumnLinesOnBothCleats() {
         field->FromControl(false);
       });
     }
+    // Rows dropped: the last edge takes what they spanned.
+    if (fewer)
+      rn([&] {
+        int16_t count = -1;
+        const double rest = spanned - l.first->NumericValue() - common::sumSpacingList(*l.list, count);
+        common::writeLength(*l.last, rest, c.uniPrec);
+        l.last->FromControl(false);
+      });
     // The level of the top row is the upper offset and that edge, worked out again: the edge's own handler already
     // keeps it, and moving it by the shift as well counted the shift twice (the rows moved 19 down a web cleat typed
     // 200 long showed a level of 118 where the upper offset 50 and the edge 49 give 99, and Update built 99).

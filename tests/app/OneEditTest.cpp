@@ -1129,7 +1129,8 @@ INSTANTIATE_TEST_SUITE_P(Beam1, BCW2BoxClickedBack, ::testing::ValuesIn(boxClick
 // move twice in the level of their top row (118 where the upper offset 50 and the edge 49 give 99), which Update then
 // built; beam 1 sloped 20 degrees, its upper offset typed 60 wrote the lower offset 139.3 from the free height where
 // the centre offset the cleat is built by gives 139.2; sloped 10 degrees, the same offset left the column rows 5.05 off
-// beam 2's web cleat, and OK refused the dialog's own edge.
+// beam 2's web cleat, and OK refused the dialog's own edge; sloped 30 degrees no edge laid both rows on both cleats
+// (beam 2's wanted 71, beam 1's allowed 57): one row does.
 struct StaysCase {
   const Variant* variant;
   bool inches;
@@ -1181,7 +1182,7 @@ TEST_P(BCW2OneEditThenUpdateAndModify, ChangeNothing) {
 std::vector<StaysCase> staysCases() {
   std::vector<StaysCase> out;
   for (const bool inches : {false, true})
-    for (const Variant* v : {&kSquare, &kSlope10, &kSlope20}) {
+    for (const Variant* v : {&kSquare, &kSlope10, &kSlope20, &kSlope30}) {
       out.push_back({v, inches, "Length", inches ? "dialog set txtL1AngleSide1 8" : "dialog set txtL1AngleSide1 200"});
       out.push_back({v, inches, "UpperOffset", inches ? "dialog set txtUpOff1 2.5" : "dialog set txtUpOff1 60"});
     }
