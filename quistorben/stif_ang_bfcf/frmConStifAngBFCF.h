@@ -125,11 +125,18 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   // hole shown.
   void writeMountingHoleProposal();
   void writeMountingHoleLengthProposal();
+  // A new connection's first-to-second distance of the beam bolts: the usual one (the field's default, or the stored
+  // defaults'), or where it would cut their holes into each other the least that keeps them apart
+  // (their rims may touch). True when it wrote a new distance.
+  bool writeBeamSpacingProposal();
+  // The opening's proposal of that distance, from then on following the beam bolt.
+  void openBeamSpacingProposal();
   // What a new connection proposes follows every edit it is worked out from, while its field shows the proposal: the
   // column bolt (the angle section whose leg holds its hole, the angle gap that leaves it room on the column's
-  // flange, its end distance, its distance across the leg), the beam bolt (the angle section whose leg holds its hole, its distance across the leg, the
-  // chain's ends clear of the beam's end and the angle's, the mounting hole), the site option (which legs are
-  // bolted: the gap and the section), the first-to-second distance and the hole (the mounting hole's length).
+  // flange, its end distance, its distance across the leg), the beam bolt (the angle section whose leg holds its
+  // hole, its distance across the leg, the first-to-second distance that keeps its holes apart, the chain's ends
+  // clear of the beam's end and the angle's, the mounting hole), the site option (which legs are bolted: the gap and
+  // the section), the first-to-second distance and the hole (the mounting hole's length).
   void followColumnBolt();
   void followBeamBolt();
   void followSiteOption();
@@ -144,6 +151,8 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   std::string usualSection_;
   common::ProposedFigure sectionProposal_;
   common::ProposedFigure holeProposal_, holeLengthProposal_;
+  double usualBeamSpacing_ = 0;
+  common::ProposedFigure beamSpacingProposal_;
   uint8_t LastEditedVertDist = 0;  // 1 the arm distance, 2 the end distance was typed into last, 0 neither
   int16_t flagLimitUpdate = 0;     // raised while a gap-pair handler rewrites the other field
 

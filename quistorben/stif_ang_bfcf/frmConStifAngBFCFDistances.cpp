@@ -2,6 +2,7 @@
 // (angle gap and column-leg end distance together below the column flange's outstand) and the chain of beam-leg
 // distances (end distance, first-to-second distance and arm distance share what the angle length leaves free).
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -35,6 +36,17 @@ double spacingSum(host::ZeLMParamValue& list) {
   double sum = 0;
   for (int i = 0; i <= last; ++i) sum += d[static_cast<std::size_t>(i)];
   return sum;
+}
+
+// Whether two neighbouring holes `hole` across stand apart at `spacing`: their rims may touch.
+bool holesApartAt(double spacing, double hole) { return spacing >= hole - 1e-6; }
+
+// The first distance of a spacing list (0 for none).
+double firstSpacing(host::ZeLMParamValue& list) {
+  std::vector<double> d;
+  int16_t last = -1;
+  list.ParseSpacingList(list.Value(), d, last);
+  return last >= 0 ? d[0] : 0.0;
 }
 
 // An edited field's parameter takes the field's text before a rule counts with it; a text that is no value yet
@@ -206,6 +218,39 @@ void frmConStifAngBFCF::writeMountingHoleLengthProposal() {
     c.cttxtHoleLength->SetNumericValue(Variant(length), uniPrec);
 }
 
+bool frmConStifAngBFCF::writeBeamSpacingProposal() {
+  clZELM_ConStifAngBFCF& c = *checked(Conn);
+  const double hole = c.BeamHoleDiameter();
+  std::vector<double> d;
+  int16_t last = -1;
+  c.cttxtFirtsSecondBoltDist->ParseSpacingList(c.cttxtFirtsSecondBoltDist->Value(), d, last);
+  bool apart = true;
+  for (int i = 0; i <= last; ++i) apart = apart && holesApartAt(d[static_cast<std::size_t>(i)], hole);
+  // A line of one bolt (no distance) has no holes to keep apart; the usual distance comes back once it fits again.
+  const double proposed =
+      holesApartAt(usualBeamSpacing_, hole) ? usualBeamSpacing_ : common::ShownLowerBound(hole, uniPrec);
+  if (last < 0 || (apart && (last > 0 || std::fabs(d[0] - proposed) < 1e-9))) return false;
+  // The chain recounted by the write keeps its end distance, as the usual chain does (proposeBeamChain), unless the
+  // user typed the other one: the bolts stay where they were on the beam side. Split alike, an M36's distance moved
+  // the first bolt from 110 to 61 past the beam's end, and the mounting hole's slot beside them broke out of it.
+  const uint8_t typed = LastEditedVertDist;
+  common::FlagOnExit<uint8_t> keepEnd(LastEditedVertDist, typed == 0 ? uint8_t{2} : typed, typed);
+  c.cttxtFirtsSecondBoltDist->SetNumericValue(Variant(proposed), uniPrec);
+  c.cttxtFirtsSecondBoltDist->Changed(false);
+  return true;
+}
+
+void frmConStifAngBFCF::openBeamSpacingProposal() {
+  clZELM_ConStifAngBFCF& c = *checked(Conn);
+  usualBeamSpacing_ = firstSpacing(*c.cttxtFirtsSecondBoltDist);
+  // The write raised no recount while the dialog opens: the chain is recounted here, keeping its end distance.
+  if (writeBeamSpacingProposal()) {
+    common::FlagOnExit<uint8_t> keepEnd(LastEditedVertDist, 2, 0);
+    recountBeamChain();
+  }
+  beamSpacingProposal_.proposing(*txtFirtsSecondBoltDist);
+}
+
 // ---- following the edits a proposal is worked out from ----
 
 void frmConStifAngBFCF::followColumnBolt() {
@@ -223,6 +268,9 @@ void frmConStifAngBFCF::followBeamBolt() {
   // The section first: a new one proposes the distances across its legs (cboTypAng_Change).
   sectionProposal_.follow(*cboTypAng, [this] { writeSectionProposal(); });
   followLegProposals();
+  // The distance between the two bolts keeps their holes apart; its write recounts the chain
+  // (txtFirtsSecondBoltDist_Change).
+  beamSpacingProposal_.follow(*txtFirtsSecondBoltDist, [this] { writeBeamSpacingProposal(); });
   // The chain's ends, while the user has typed neither.
   if (LastEditedVertDist == 0) proposeBeamChain();
   followMountingHole();

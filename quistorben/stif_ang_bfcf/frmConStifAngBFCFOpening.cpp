@@ -266,6 +266,8 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
     usualAngleGap_ = c.cttxtAngGap->NumericValue();
     writeAngleGapProposal();
     angleGapProposal_.proposing(*txtAngGap);
+    // The beam bolts' distance before the chain's ends: they share what it leaves of the angle.
+    openBeamSpacingProposal();
     proposeBeamChain();
     usualColumnEnd_ = c.cttxtBoltDistAngEnd->NumericValue();
     writeColumnEndProposal();

@@ -238,8 +238,7 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   void chkLeng_Click();
 
   // ---- bolt-line fields ----
-  // Which cleat a line lies on: 0 its own (beam 1's for a column line), 1 beam 2's (a column line while beam 1 has
-  // no cleat of the kind; a box value that cannot be read counts as beam 1 having it).
+  // Which cleat a line lies on: 0 its own (beam 1's for a column line), 1 beam 2's (`columnLineOnBeam2`).
   int lineSide(int i);
   // Line i as a row of the shared solver over the cleat it lies on, its extent by the cleat's section kind and the
   // line's direction (an angle's leg across it, its L1 along it; a plate's L value across it, its size sum along it).
@@ -296,15 +295,20 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // through both beams' cleats of its kind, so where the other beam has such a cleat too (its boxes as the fields
   // show them), the shorter of the two, whichever beam's cleat lays it.
   double columnLineExtent(int i, double own, bool ownBeam2);
+  // Whether column line i is laid on beam 2's cleats of its kind: where beam 1 has none of them (its boxes as the
+  // controls show them; a box that cannot be read counts as clear).
+  bool columnLineOnBeam2(int i);
   // Lays column line i's extent afresh from the sections, legs and boxes the fields show now (beam 1's cleats of the
   // kind, beam 2's where beam 1 has none, the shorter where both have) and returns it; a section proposed while the
-  // events are off reaches no handler that would lay it. Left as it was where neither cleat is of a kind that has one.
+  // events are off reaches no handler that would lay it. 0, the size left as it was, where the cleat it lies on is of
+  // no kind that has one.
   double layColumnLineExtent(int i);
   // The column rows through the flange cleats (line 9, laid from its last edge, the one from the cleat's heel) kept
   // on the band every flange cleat they pass through covers along the column (`FlangeColumnRowBand`): where they
   // leave it, laid afresh over that band, the first edge taking the rest of the cleat's leg. Beams whose heels stand
   // apart (a sloped beam's top flange cleat 12.8 off the level beam's at 30 degrees) had the rows laid over the
-  // shorter leg from their own heel, and the bolts missed the other cleat.
+  // shorter leg from their own heel, and the bolts missed the other cleat. Rows whose fields the user typed
+  // (`linesTyped_`) stay theirs, for Apply and OK to judge.
   void keepFlangeColumnRowsOnBand();
   // Where that band holds no row (beam 1 sloped 20 degrees: its bottom flange cleat, folded to 70, flat from 28.56
   // up its leg, wants the rows' edge at 38 or more, the level beam's top L 50x5 allows 30 at most), the other beam's
@@ -318,7 +322,8 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // it (lines 10, 11), laid over the shorter of both beams' cleats from one beam's faces: where their holes leave the
   // other beam's cleat (a sloped beam's web cleat 200 long stands 15.67 off the level one's along the column), their
   // first edge moves by the least that lays every hole on both (`ColumnEdgeShiftOntoBothCleats`), the last edge
-  // taking it back, so the line keeps its extent.
+  // taking it back, so the line keeps its extent. A line whose fields the user typed stays theirs: its heel edge typed
+  // 25, a slot 20 long then ticked across the column, moved to 31 unasked.
   void keepColumnLinesOnBothCleats();
   // The lines across a cleat's leg stand from its heel: the beam-side columns, the column rows through the flange
   // cleats and the column columns through the web cleats. A rolled angle's leg turns flat only past its other leg and

@@ -1,19 +1,14 @@
-// The eight cleat switches. One shared handler per kind (web: chkLeft1, flange: chkUp1) from a kind table: it takes
-// the column-side leg of the kind from beam 1's cleats (beam 2's when only beam 2 has cleats of the kind), gives the
-// two column lines of the kind the rest of that leg as their last edges, carries beam 1's box over to beam 2 while
+// The eight cleat switches. One shared handler per kind (web: chkLeft1, flange: chkUp1) from a kind table: it lays
+// the two column lines of the kind over the extent every recount gives them (`layColumnLineExtent`), their last edges
+// taking the rest, carries beam 1's box over to beam 2 while
 // symmetric and brings the control state up to date. The other six forward to it. And the level of the web cleats'
 // top column row, which follows the upper offset of the cleats the column group is laid on.
 #include <string>
 
 #include "common/dialog/FlagOnExit.h"
-#include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
-#include "host/ZeLMSectionCatalogue.h"
-#include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw2/frmConAngBCW2.h"
-#include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -22,18 +17,13 @@ using com::checked;
 namespace {
 
 struct CleatKind {
-  const char* boxes1[2];     // beam 1's boxes (the shared handler's own first)
-  const char* boxes2[2];     // their twins on beam 2
-  const char* lists[2];      // the section list of beam 1's, beam 2's cleats
-  const char* lengths[2];    // their cleat length (L1) parameters
-  BCW2Size height, length;   // the column-side leg's height along the cleat and its length across
-  int heightLine, lengthLine;  // the column lines laid along the height and across the length
+  const char* boxes1[2];       // beam 1's boxes (the shared handler's own first)
+  const char* boxes2[2];       // their twins on beam 2
+  int heightLine, lengthLine;  // the column lines laid along the column-side leg's height and across its length
 };
 const CleatKind kKinds[2] = {
-    {{"chkLeft1", "chkRight1"}, {"chkLeft2", "chkRight2"}, {"cmbAngleSide1", "cmbAngleSide2"},
-     {"CTtxtL1AngleSide1", "CTtxtL1AngleSide2"}, BCW2Size::H1W, BCW2Size::L1W, 10, 11},
-    {{"chkUp1", "chkDown1"}, {"chkUp2", "chkDown2"}, {"cmbAngleTop1", "cmbAngleTop2"},
-     {"CTtxtL1AngleTop1", "CTtxtL1AngleTop2"}, BCW2Size::H1F, BCW2Size::L1F, 8, 9},
+    {{"chkLeft1", "chkRight1"}, {"chkLeft2", "chkRight2"}, 10, 11},
+    {{"chkUp1", "chkDown1"}, {"chkUp2", "chkDown2"}, 8, 9},
 };
 
 }  // namespace
@@ -47,44 +37,18 @@ void frmConAngBCW2::cleatShared(int kind) {
   const CleatKind& k = kKinds[kind];
   com::ResumeNext rn;
   auto& c = *checked(Conn);
-  auto box = [&](const char* name) { return rn.test_or(false, [&] { return ctl<forms::CheckBox>(name).Value().toBool(); }); };
-  // Beam 2 gives the sizes only when it alone has cleats of the kind.
-  auto sourceSide = [&] {
-    return !box(k.boxes1[0]) && !box(k.boxes1[1]) && (box(k.boxes2[0]) || box(k.boxes2[1])) ? 1 : 0;
-  };
   auto takeBeam1Boxes = [&] {
     for (const char* b : k.boxes1) rn([&] { checked(c.byName(std::string("CT") + b))->FromControl(true); });
   };
-  auto numeric = [&](const char* name) {
-    double v = 0;
-    rn.get(v, [&] { return checked(c.byName(name))->NumericValue(); });
-    return v;
-  };
   if (rn.test([this] { return eventsOn(); })) {
     takeBeam1Boxes();
-    int side = sourceSide();
-    std::string section = ctl<forms::ComboBox>(k.lists[side]).Text();
-    int32_t code = sectionTypeCode(section);
-    double H = 0;
-    if (common::IsRolledAngleCode(code))
-      H = numeric(k.lengths[side]);
-    else if (IsBentPlateCode(code))
-      rn.get(H, [&] { return GetAngleSizeSum(section); });
-    c.size(k.height) = H;
-    FitBoltLine(k.heightLine, c.size(k.height), false);
-    if (kind == 1) takeBeam1Boxes();
-    side = sourceSide();
-    section = ctl<forms::ComboBox>(k.lists[side]).Text();
-    code = sectionTypeCode(section);
-    double L = 0;
-    if (common::IsRolledAngleCode(code)) {
-      bAutoLength = rn.test([this] { return ctl<forms::CheckBox>("chkLeng").Value().toBool(); }) ? -1 : 0;
-      rn.get(L, [&] { return GetAngleLegLength(section, bAutoLength != 0); });
-    } else if (IsBentPlateCode(code)) {
-      L = numeric(k.lengths[side]);
+    // Both lines over the extent every other recount lays them on: the leg of the cleats the column group is laid
+    // on, the shorter of both beams' where both have cleats of the kind.
+    for (const int i : {k.heightLine, k.lengthLine}) {
+      double extent = 0;
+      rn.get(extent, [&] { return layColumnLineExtent(i); });
+      FitBoltLine(i, extent, false);
     }
-    c.size(k.length) = L;
-    FitBoltLine(k.lengthLine, c.size(k.length), false);
     if (kind == 0) {
       // With the recount held, the top row edge's handler only brings the level of the top row up to date.
       common::FlagOnExit<int16_t> hold(bRecountOn, 0, -1);

@@ -34,8 +34,8 @@ enum class Leg : uint8_t {
   ColumnLength,  // angle: its first leg while "Long leg to column" is ticked, else its second; plate: its L1 field
 };
 
-// One group of fields derived from one leg. A column line names beam 2's section and L1 field too: it is laid on
-// beam 2's cleat when neither of beam 1's tick values of that kind is set.
+// One group of fields derived from one leg. A column line's leg is the extent every recount lays it on
+// (`layColumnLineExtent`): beam 2's cleat gives it where beam 1 has none of the kind, the shorter where both have.
 struct Group {
   const char* list;
   const char* legField;
@@ -45,10 +45,7 @@ struct Group {
   const char* endField;   // the end distance (0.25 L less the clearance), beam-side legs only
   const char* upperField; // 0.25 H + F / 2, the web cleats' height only
   int channelBeam;        // 1 or 2: a flange group that splits on the beam's channel test; 0 otherwise
-  const char* tick1 = nullptr;
-  const char* tick2 = nullptr;
-  const char* list2 = nullptr;
-  const char* legField2 = nullptr;
+  bool columnLine = false;
   double beamHeight(const clZELM_ConAngBCW2& c) const {
     return store == BCW2Size::H1 ? c.HieghtFirstBeam : c.HieghtSecondBeam;
   }
@@ -67,10 +64,10 @@ const Group kGroups[] = {
     {"cmbAngleTop2", "CTtxtL2AngleTop2", Leg::BeamLength, BCW2Size::L2F2, 6, "CTtxtEndBotSideFlange2", nullptr, 2},
     {"cmbAngleTop2", "CTtxtL1AngleTop2", Leg::Height, BCW2Size::HF2, 7, nullptr, nullptr, 0},
     // The column side: group U (flange cleats) and the column group (web cleats).
-    {"cmbAngleTop1", "CTtxtL1AngleTop1", Leg::Height, BCW2Size::H1F, 8, nullptr, nullptr, 0, "CTchkUp1", "CTchkDown1", "cmbAngleTop2", "CTtxtL1AngleTop2"},
-    {"cmbAngleTop1", "CTtxtL1AngleTop1", Leg::ColumnLength, BCW2Size::L1F, 9, nullptr, nullptr, 0, "CTchkUp1", "CTchkDown1", "cmbAngleTop2", "CTtxtL1AngleTop2"},
-    {"cmbAngleSide1", "CTtxtL1AngleSide1", Leg::Height, BCW2Size::H1W, 10, nullptr, nullptr, 0, "CTchkLeft1", "CTchkRight1", "cmbAngleSide2", "CTtxtL1AngleSide2"},
-    {"cmbAngleSide1", "CTtxtL1AngleSide1", Leg::ColumnLength, BCW2Size::L1W, 11, nullptr, nullptr, 0, "CTchkLeft1", "CTchkRight1", "cmbAngleSide2", "CTtxtL1AngleSide2"},
+    {"cmbAngleTop1", "CTtxtL1AngleTop1", Leg::Height, BCW2Size::H1F, 8, nullptr, nullptr, 0, true},
+    {"cmbAngleTop1", "CTtxtL1AngleTop1", Leg::ColumnLength, BCW2Size::L1F, 9, nullptr, nullptr, 0, true},
+    {"cmbAngleSide1", "CTtxtL1AngleSide1", Leg::Height, BCW2Size::H1W, 10, nullptr, nullptr, 0, true},
+    {"cmbAngleSide1", "CTtxtL1AngleSide1", Leg::ColumnLength, BCW2Size::L1W, 11, nullptr, nullptr, 0, true},
 };
 // clang-format on
 
@@ -170,27 +167,9 @@ void frmConAngBCW2::ComputeDerivedValues() {
       }
       return v;
     };
-    // A tick value that cannot be read counts as not ticked: the line goes to beam 2's cleat.
-    auto ticked = [&](const char* name) {
-      bool on = false;
-      rn([&] {
-        auto p = param(name);
-        p->FromControl(true);
-        on = p->Value().toBool();
-      });
-      return on;
-    };
-
     for (const Group& g : kGroups) {
-      const char* list = g.list;
-      const char* legField = g.legField;
-      if (g.tick1 && !ticked(g.tick1) && !ticked(g.tick2)) {
-        list = g.list2;
-        legField = g.legField2;
-      }
-      c.size(g.store) = legOf(g, list, legField);
-      // A column line passes through both beams' cleats of its kind: laid on the shorter.
-      if (g.tick1) c.size(g.store) = columnLineExtent(g.line, c.size(g.store), list == g.list2);
+      // A column line passes through both beams' cleats of its kind: laid as every recount lays it.
+      c.size(g.store) = g.columnLine ? layColumnLineExtent(g.line) : legOf(g, g.list, g.legField);
       const double L = c.size(g.store);
       if (g.line < 0) {
         publish(g.store == BCW2Size::H1 ? "CTtxtUpOff1" : "CTtxtUpOff2", L / 2);

@@ -51,27 +51,21 @@ constexpr int kColumnRows = 10;  // the web cleats' column rows, whose top edge 
 
 }  // namespace
 
-int frmConAngBCW2::lineSide(int i) {
-  const LineRow& r = line(i);
-  if (!r.tick1) return 0;
-  com::ResumeNext rn;
-  auto& c = *checked(Conn);
-  const bool beam1 = rn.test([&] {
-    auto a = checked(c.byName(r.tick1)), b = checked(c.byName(r.tick2));
-    a->FromControl(true);
-    b->FromControl(true);
-    return a->Value().toBool() || b->Value().toBool();
-  });
-  return beam1 ? 0 : 1;
-}
+int frmConAngBCW2::lineSide(int i) { return columnLineOnBeam2(i) ? 1 : 0; }
 
 common::BoltLine frmConAngBCW2::solverLine(int i, int side) {
   const LineRow& r = line(i);
   common::BoltLine l = boltLine(i);
   const std::string leg = side ? r.leg2 : r.leg;
   const char* section = side ? r.section2 : r.section;
-  l.extent = [this, leg, section, across = r.across] {
+  l.extent = [this, i, leg, section, across = r.across] {
     com::ResumeNext rn;
+    // A column line lies on both beams' cleats of its kind: the extent every other recount lays it on.
+    if (line(i).tick1) {
+      double e = 0;
+      rn.get(e, [&] { return layColumnLineExtent(i); });
+      return e;
+    }
     const std::string name = ctl<forms::ComboBox>(section).Text();
     const int32_t code = sectionTypeCode(name);
     double L = 0;

@@ -125,11 +125,13 @@ void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSpli
       }
       governed = (angle ? ln.governAngle : ln.governPlate) == changeKind;
       if (n >= 2) {
-        // Laid on the shorter of both beams' cleats of the kind; beam 2's cleat lays it anew only where that moves
-        // the extent beam 1's left (its own the shorter now, or no longer).
-        const double extent = columnLineExtent(k.lines[n], L, k.guard1 != nullptr);
+        // Laid over the extent every other recount lays it on (the shorter of both beams' cleats of the kind);
+        // beam 2's cleat lays it anew only where that moves the extent beam 1's left (its own the shorter now, or no
+        // longer).
+        const double before = c.size(ln.size);
+        const double extent = layColumnLineExtent(k.lines[n]);
         if (beam1Has) {
-          if (std::fabs(c.size(ln.size) - extent) < 1e-9) continue;
+          if (std::fabs(before - extent) < 1e-9) continue;
           governed = true;
         }
         L = extent;

@@ -121,14 +121,18 @@ double frmConAngBCW2::columnLineExtent(int i, double own, bool ownBeam2) {
   return other > 0 && other < own ? other : own;
 }
 
+bool frmConAngBCW2::columnLineOnBeam2(int i) {
+  const LineRow& r = kLines[i];
+  return r.tick1 && !checked(Conn)->EitherTicked(r.tick1, r.tick2, true);
+}
+
 double frmConAngBCW2::layColumnLineExtent(int i) {
   const LineRow& r = kLines[i];
   auto& c = *checked(Conn);
-  // A box that cannot be read counts as set: the line stays on beam 1's cleat.
-  const bool beam2 = r.tick1 && !c.EitherTicked(r.tick1, r.tick2, true);
+  const bool beam2 = columnLineOnBeam2(i);
   const double own = columnLineLeg(i, beam2);
-  if (own > 0) c.size(r.size) = columnLineExtent(i, own, beam2);
-  return c.size(r.size);
+  if (!(own > 0)) return 0;
+  return c.size(r.size) = columnLineExtent(i, own, beam2);
 }
 
 void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
@@ -137,7 +141,8 @@ void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
   const std::optional<clZELM_ConAngBCW2::RowBand> band = c.FlangeColumnRowBand(dialogs::ShownParamValue);
   // The first edge takes the rest of the leg the rows are laid on, as the sections stand now.
   const double extent = layColumnLineExtent(kFlangeColumnRows);
-  if (!band) return;
+  // Rows whose edges the user typed are theirs, for Apply and OK to judge.
+  if (!band || linesTyped_[kFlangeColumnRows].typed()) return;
   com::ResumeNext rn;
   const common::BoltLine l = boltLine(kFlangeColumnRows);
   double heel = 0, rows = 0;
@@ -215,17 +220,20 @@ void frmConAngBCW2::widenFlangeCleatsForColumnRows(int kept) {
 void frmConAngBCW2::keepColumnLinesOnBothCleats() {
   auto& c = *checked(Conn);
   struct ColumnLine {
+    int line;
     bool flange, along;
     const char *first, *last, *level;  // the edges moved the same way and the opposite way; a level that follows
   };
-  constexpr ColumnLine kColumnLines[] = {{true, false, "cttxtColEdgeLU", "cttxtColEdgeRU", nullptr},
-                                         {false, true, clZELM_ConAngBCW2::kColumnRowEdge, "CTtxtRowEdgeB",
+  constexpr ColumnLine kColumnLines[] = {{8, true, false, "cttxtColEdgeLU", "cttxtColEdgeRU", nullptr},
+                                         {10, false, true, clZELM_ConAngBCW2::kColumnRowEdge, "CTtxtRowEdgeB",
                                           clZELM_ConAngBCW2::kColumnRowLevel},
-                                         {false, false, "CTtxtColEdgeL", "CTtxtColEdgeR", nullptr}};
+                                         {11, false, false, "CTtxtColEdgeL", "CTtxtColEdgeR", nullptr}};
   com::ResumeNext rn;
   double hole = 0;
   rn.get(hole, [&] { return checked(c.byName("cttxtHoleDiam"))->NumericValue(); });
   for (const ColumnLine& k : kColumnLines) {
+    // A line whose edges the user typed is theirs, for Apply and OK to judge.
+    if (linesTyped_[static_cast<std::size_t>(k.line)].typed()) continue;
     const std::optional<double> shift =
         c.ColumnEdgeShiftOntoBothCleats(k.flange, k.along, hole, dialogs::ShownParamValue);
     if (!shift) continue;

@@ -736,14 +736,15 @@ struct PlayedEdit {
   json before, after;
 };
 PlayedEdit playEdits(const SampleType& t, const json& scene, const std::vector<std::string>& edits,
-                     const std::string& tag) {
+                     const std::string& tag, bool inches = false) {
   const std::filesystem::path dir = tqtest::processDirectory("tq_one_edit_" + tag + "_");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::string actions;
   for (const std::string& a : edits) actions += a + "\n";
   actions += std::string("dialog click ") + t.ok + "\n";
-  const std::string script = "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n" +
+  const std::string script = std::string(inches ? "" : "set MEASUREMENT 1\n") + "dump " +
+                             (dir / "before.json").string() + "\n" +
                              tqtest::createThroughDialog(t, actions) + "dump " + (dir / "after.json").string() +
                              "\n";
   std::ofstream(dir / "scene.json") << scene.dump(2);
@@ -786,6 +787,7 @@ struct FollowCase {
   const char* name;
   std::vector<std::string> edits;
   std::vector<std::pair<const char*, json>> built;  // parameter id, value
+  bool inches = false;  // the pair's members in an inch drawing (every coordinate over 25.4)
 };
 void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
 
@@ -794,7 +796,8 @@ class BFCFProposalsFollow : public ::testing::TestWithParam<FollowCase> {};
 TEST_P(BFCFProposalsFollow, BuiltWithTheFiguresProposedForTheEdit) {
   const FollowCase& c = GetParam();
   const EditCase square = row(types::kBFCF, kSquare, c.name, "");
-  const PlayedEdit p = playEdits(types::kBFCF, sceneFor(square), c.edits, std::string("follow_") + c.name);
+  const json scene = c.inches ? tqtest::inInches(sceneFor(square)) : sceneFor(square);
+  const PlayedEdit p = playEdits(types::kBFCF, scene, c.edits, std::string("follow_") + c.name, c.inches);
   ASSERT_TRUE(p.run.checked) << p.run.out << p.run.err;
   const tqtest::RowVerdict v = tqtest::judgeRow(p.run, p.before, p.after, false, false);
   EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << p.run.out;
@@ -816,7 +819,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"28", 80.0}, {"29", 140.0}}},
         FollowCase{"MountingHoleTypedThenSmallerBeamBolt",
                    {"dialog check chkLowerAng 0", "dialog set txtHoleDiam 60", "dialog choose cboBoltDiamF 10"},
-                   {{"28", 60.0}, {"29", 85.0}}}),
+                   {{"28", 60.0}, {"29", 85.0}}},
+        // The beam bolts' first-to-second distance keeps their holes apart: the usual 25 under an M36's 39 hole
+        // grows to 39, the chain keeping its end distance 25 (the arm from the beam's end from 110 to 96, the mounting
+        // hole's slot, 39 longer than its 132 hole, whole on the beam), and comes back to 25 with the M16.
+        FollowCase{"BeamSpacingLargerBeamBolt",
+                   {"dialog check chkLowerAng 0", "dialog choose cboBoltDiamF 36"},
+                   {{"14", "39"}, {"13", 96.0}, {"15", 25.0}, {"29", 171.0}}},
+        FollowCase{"BeamSpacingBackWithTheBolt",
+                   {"dialog choose cboBoltDiamF 36", "dialog choose cboBoltDiamF 16"},
+                   {{"14", "25"}, {"13", 110.0}, {"15", 25.0}}},
+        // In inches the usual 1 under a 1 1/4 in bolt's hole, 1.3125: the least at the field's hundredths.
+        FollowCase{"BeamSpacingLargerBeamBoltInches", {"dialog choose cboBoltDiamF 1.25"}, {{"14", "1.32"}}, true},
+        FollowCase{"BeamSpacingUsualKeptInches", {"dialog choose cboBoltDiamF 0.5"}, {{"14", "1"}}, true}),
     [](const ::testing::TestParamInfo<FollowCase>& i) { return std::string(i.param.name); });
 
 // A gap typed wide, then small again: the bolt columns the wide gap held back on the member's leg (their holes would
@@ -991,6 +1006,68 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ColumnRowsCase>& i) {
       return std::string(i.param.variant->name) + (i.param.edits.empty() ? "_Defaults" : "_FlangeSectionChosen");
     });
+
+// Cleat boxes cleared and ticked again lay the column lines of their kind over the same extent as every other recount
+// does (the shorter of both beams' cleats of the kind): the edges shown after the clicks are those shown before.
+// Beam 1's web cleats typed 200 long over beam 2's 120, its left one cleared: the column rows' last edge showed 91 (the
+// rest of beam 1's 200), not 11; the sloped beam's flange cleats cleared and one ticked again: the rows through them
+// showed 37 and 33 where the dialog had laid 19 and 51.
+struct BoxClickCase {
+  const Variant* variant;
+  const char* kind;
+  std::vector<std::string> before;  // the user's edits before the clicks
+  std::vector<std::string> clicks;  // boxes cleared and ticked again
+};
+void PrintTo(const BoxClickCase& c, std::ostream* os) { *os << c.variant->name << " " << c.kind; }
+
+class BCW2BoxClickedBack : public ::testing::TestWithParam<BoxClickCase> {};
+
+TEST_P(BCW2BoxClickedBack, TheColumnLinesShowWhatTheyShowedBefore) {
+  const BoxClickCase& r = GetParam();
+  const char* const fields[] = {"txtColEdgeLU", "txtColEdgeMU", "txtColEdgeRU", "txtRowEdgeTU", "txtDistRowsU",
+                                "txtRowEdgeBU", "txtRowEdgeT",  "txtDistRows",  "txtRowEdgeB",  "txtColEdgeL",
+                                "txtDistColM",  "txtColEdgeR"};
+  std::vector<std::string> edits = r.before;
+  for (const char* f : fields) edits.push_back(std::string("dialog show ") + f);
+  edits.insert(edits.end(), r.clicks.begin(), r.clicks.end());
+  for (const char* f : fields) edits.push_back(std::string("dialog show ") + f);
+  const EditCase c{std::string("BCW2_BoxClickedBack_") + r.kind, &types::kBCW2, r.variant, edits, true, {}};
+  const PlayedEdit p = playEdits(*c.type, sceneFor(c), c.edit, c.name + r.variant->name);
+  ASSERT_TRUE(p.run.checked) << p.run.out << p.run.err;
+  // Each field's shown text, in the order shown: before the clicks, then after them.
+  std::vector<std::string> shown;
+  for (std::size_t at = p.run.out.find("[show frmConAngBCW2] "); at != std::string::npos;
+       at = p.run.out.find("[show frmConAngBCW2] ", at + 1)) {
+    const std::size_t open = p.run.out.find('"', at), close = p.run.out.find('"', open + 1);
+    shown.push_back(p.run.out.substr(open + 1, close - open - 1));
+  }
+  constexpr std::size_t n = std::size(fields);
+  ASSERT_EQ(shown.size(), 2 * n) << p.run.out;
+  for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(shown[n + i], shown[i]) << fields[i];
+  const tqtest::RowVerdict v = tqtest::judgeRow(p.run, p.before, p.after, false, false);
+  EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << p.run.out;
+  EXPECT_FALSE(v.refused) << p.run.out;
+}
+
+std::vector<BoxClickCase> boxClickCases() {
+  std::vector<BoxClickCase> out;
+  for (const Variant* v : {&kSquare, &kSlope15, &kSlope20, &kSlope30}) {
+    // The sloped pairs' beams differ: their dialog opens with "symmetric" cleared and locked.
+    std::vector<std::string> longer = {"dialog set txtL1AngleSide1 200"};
+    if (v == &kSquare) longer.insert(longer.begin(), "dialog check chkSymmetry 0");
+    out.push_back({v, "Web", longer,
+                   {"dialog check chkLeft1 0", "dialog check chkRight1 0", "dialog check chkLeft1 1",
+                    "dialog check chkRight1 1"}});
+    // Beam 1's top flange cleat alone ticked again: the rows pass both beams' top cleats as before.
+    out.push_back({v, "Flange", {}, {"dialog check chkUp1 0", "dialog check chkDown1 0", "dialog check chkUp1 1"}});
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Beam1, BCW2BoxClickedBack, ::testing::ValuesIn(boxClickCases()),
+                         [](const ::testing::TestParamInfo<BoxClickCase>& i) {
+                           return std::string(i.param.variant->name) + "_" + i.param.kind;
+                         });
 
 // The second beam sloped instead, the first level: the sloped beam's folded flange cleats are beam 2's, and the
 // dialog gives the level beam 1's rolled flange cleats the longer leg the column rows need past the bend (L 60x6 at

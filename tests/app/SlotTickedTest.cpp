@@ -124,6 +124,31 @@ std::vector<SlotCase> cases() {
     c.before = {std::string("dialog set ") + box + " 25"};
     out.push_back(c);
   }
+  // The edge at the heel of the columns on the supporting member's leg (the column's, the main beam's) typed as
+  // shown, then that group's slot ticked: the edge stays the user's. Drawn along the columns the slot reaches into the
+  // root and OK names the least edge; drawn square to them it holds, and OK builds.
+  const std::pair<const SampleType*, const char*> columnEdges[] = {{&types::kBBW, "txtColEdgeLM"},
+                                                                   {&types::kBCW, "txtColEdgeL"},
+                                                                   {&types::kBCF, "txtColLWA"},
+                                                                   {&types::kBBW2, "txtMainColLeftLC"},
+                                                                   {&types::kBCW2, "txtColEdgeL"}};
+  for (const auto& [type, box] : columnEdges) {
+    const bool beams = type == &types::kBBW || type == &types::kBBW2;
+    const char* slot = beams ? "MainBeam" : "BeamColW";
+    std::vector<const Variant*> variants = {&kSquare};
+    if (type == &types::kBCW2) variants.push_back(&kSlope20);
+    for (const Variant* v : variants)
+      for (const double rotation : {0.0, 90.0}) {
+        SlotCase c{std::string(type->name) + "_" + slot + "_" + v->name + "_Millimetres_" +
+                       (rotation == 0 ? "Along" : "Across") + "_ColumnEdgeTyped",
+                   type, v, {slot}, false, rotation, 20,
+                   rotation == 0 ? "Edge distance 25 puts a slotted hole (diameter 18, 20 long) into the angle's root, "
+                                   "beside its other leg: at least 31"
+                                 : ""};
+        c.before = {std::string("dialog set ") + box + " 25"};
+        out.push_back(c);
+      }
+  }
   return out;
 }
 

@@ -99,7 +99,8 @@ TEST_F(Cleats, AWebSwitchGivesTheColumnLinesTheRestOfTheLegAndMovesTheLevel) {
   setText("CTtxtDistRows", "60 60");
   setText("CTtxtDistColM", "");
   set({{"CTtxtNumRows", 3}, {"CTtxtNumCol", 1}});
-  setBoxes({{"chkLeft1", false}, {"chkRight1", true}});
+  // Beam 1's cleats alone (the lines lie on the shorter of both beams' where both have some).
+  setBoxes({{"chkLeft1", false}, {"chkRight1", true}, {"chkLeft2", false}, {"chkRight2", false}});
   dlg->ctl<forms::CheckBox>("chkLeft1").setValue(com::Variant(true));
   EXPECT_DOUBLE_EQ(dlg->Conn->size(BCW2Size::H1W), 200);
   EXPECT_DOUBLE_EQ(value("CTtxtRowEdgeB"), 40);
@@ -119,7 +120,7 @@ TEST_F(Cleats, ALastEdgeShowsNoDecimalsInMillimetresAndTwoInInches) {
   section("cmbAngleSide1", "L 100x10");
   set({{"CTtxtL1AngleSide1", 200}, {"CTtxtRowEdgeT", 40.4}, {"CTtxtNumRows", 1}});
   setText("CTtxtDistRows", "");
-  setBoxes({{"chkLeft1", false}, {"chkRight1", true}});
+  setBoxes({{"chkLeft1", false}, {"chkRight1", true}, {"chkLeft2", false}, {"chkRight2", false}});
   dlg->ctl<forms::CheckBox>("chkLeft1").setValue(com::Variant(true));
   EXPECT_EQ(dlg->ctl<forms::TextBox>("txtRowEdgeB").Text(), "160");
   EXPECT_NEAR(value("CTtxtRowEdgeB"), 160, 1e-9);
@@ -140,8 +141,9 @@ TEST_F(Cleats, OnlyBeam2sCleatsGiveTheLegAndALongLegOrAPlateChangesWhichSizeIsRe
   EXPECT_DOUBLE_EQ(dlg->Conn->size(BCW2Size::L1W), 65);  // the second leg against the column
   setBoxes({{"chkLeng", true}});
   dlg->ctl<forms::CheckBox>("chkRight2").setValue(com::Variant(false));
-  // No web cleat at all: beam 1 is the source side again.
-  EXPECT_DOUBLE_EQ(dlg->Conn->size(BCW2Size::H1W), 200);
+  // No web cleat at all: the lines stay on beam 2's fields, as the opening and every recount lay them (nothing is
+  // built on them); the long leg ticked, its first leg.
+  EXPECT_DOUBLE_EQ(dlg->Conn->size(BCW2Size::H1W), 150);
   EXPECT_DOUBLE_EQ(dlg->Conn->size(BCW2Size::L1W), 100);
   // A bent plate on the flange cleats: its size sum is the height, its L1 field the leg (beam 2 without flange
   // cleats: the column rows pass beam 1's alone, not the shorter of both).

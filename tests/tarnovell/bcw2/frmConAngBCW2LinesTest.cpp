@@ -194,6 +194,9 @@ TEST_F(Lines, StepsFollowTheListByOneAndATypedJumpGoesBack) {
   });
   set({{"CTtxtL1AngleSide1", 300}});
   check("chkLeft1", true);
+  // Beam 1's cleat alone: the column rows are laid over its 300.
+  check("chkLeft2", false);
+  check("chkRight2", false);
   setText("CTtxtDistRows", "70 70");
   box("txtNumRows", "3");
   dlg->ctl<forms::SpinButton>("spnNumRows").userSpinUp();
