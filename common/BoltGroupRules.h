@@ -89,6 +89,18 @@ inline bool HolesClearOfEnds(double nearEdge, double farEdge, double gap, double
   return nearEdge - gap >= hole / 2 - kSlack && farEdge >= hole / 2 - kSlack;
 }
 
+// Whether the neighbouring holes of one line stand apart: each spacing at least the room a hole takes along the line
+// (`width`: a round hole's diameter, a slot drawn along the line its length beside), two rims just touching allowed.
+// A list of the one distance 0 is a line of one bolt. Why: a stored column spacing of 10 under 22 holes was built,
+// the two holes sharing 12 of the leg between them.
+inline bool HolesApartAt(double spacing, double width) {
+  return spacing >= width - 1e-6;  // spacings as typed, a slot's reach as its turn gives it
+}
+inline bool HolesApartAlongLine(const std::vector<double>& spacing, double width) {
+  if (spacing.size() == 1 && spacing[0] == 0) return true;
+  return std::all_of(spacing.begin(), spacing.end(), [&](double d) { return HolesApartAt(d, width); });
+}
+
 // Where a rolled angle's leg turns flat, measured from its heel: past the other leg's thickness and the root's radius
 // (the section's figures, in the drawing). A hole's centre stands at least its radius further out, as a hole stands
 // off a member's end set back from the heel (HolesClearOfEnds, its `gap`). Why: the default group of two over the

@@ -102,6 +102,19 @@ std::string HoleWords(const LineHole& hole) {
 }
 }  // namespace
 
+std::optional<std::string> RefusedBoltSpacing(std::string_view caption, const std::vector<double>& spacing,
+                                              const LineHole& hole) {
+  const double width = hole.width();
+  if (!(hole.diameter > 0) || HolesApartAlongLine(spacing, width)) return std::nullopt;
+  const auto under =
+      std::find_if(spacing.begin(), spacing.end(), [&](double d) { return !HolesApartAt(d, width); });
+  const std::string holes = hole.slotLength > 0 ? "two slotted holes (diameter " + vb::CStr(hole.diameter) + ", " +
+                                                      vb::CStr(hole.slotLength) + " long)"
+                                                : "two holes (diameter " + vb::CStr(hole.diameter) + ")";
+  return std::string(caption) + ": Bolt spacing " + vb::CStr(*under) + " puts " + holes + " into each other: at least " +
+         vb::CStr(ShownLowerBound(width, DisplayDecimals()));
+}
+
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double extent) {
   return RefusedBoltLine(caption, plate, first, spacing, 0.0, extent);
@@ -118,7 +131,8 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
   for (double d : spacing) span += d;
   const double last = first + span;
   const double width = 2 * hole.reach;
-  if (!(hole.diameter > 0) || HolesClearOfEnds(first - from, to - last, 0.0, width)) return std::nullopt;
+  if (!(hole.diameter > 0)) return std::nullopt;
+  if (HolesClearOfEnds(first - from, to - last, 0.0, width)) return RefusedBoltSpacing(caption, spacing, hole);
   const int decimals = DisplayDecimals();
   const std::string cuts = " cuts " + HoleWords(hole) + " across the " + plate + "'s edge: ";
   if (!HolesClearOfEnds(first - from, first - from, 0.0, width))
@@ -138,14 +152,27 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
   return RefusedBoltLine(caption, plate, first, spacing, parser, 0.0, extent, hole);
 }
 
-std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
-                                           const std::string& spacing, host::ZeLMParamValue& parser, double from,
-                                           double to, const LineHole& hole) {
+namespace {
+// The distances of a spacing list's text as the generators read them: only the positions its last index counts.
+std::vector<double> countedSpacings(const std::string& spacing, host::ZeLMParamValue& parser) {
   std::vector<double> d;
   int16_t last = -1;
   parser.ParseSpacingList(com::Variant(spacing), d, last);
   d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));
-  return RefusedBoltLine(caption, plate, first, d, from, to, hole);
+  return d;
+}
+}  // namespace
+
+std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
+                                           const std::string& spacing, host::ZeLMParamValue& parser, double from,
+                                           double to, const LineHole& hole) {
+  return RefusedBoltLine(caption, plate, first, countedSpacings(spacing, parser), from, to, hole);
+}
+
+std::optional<std::string> RefusedBoltSpacing(std::string_view caption, const std::string& spacing,
+                                              host::ZeLMParamValue& parser, const LineHole& hole) {
+  if (!(hole.diameter > 0)) return std::nullopt;
+  return RefusedBoltSpacing(caption, countedSpacings(spacing, parser), hole);
 }
 
 double AngleFlatOf(host::ZeLMSectionCatalogue& catalogue, const std::string& section) {

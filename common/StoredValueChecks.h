@@ -98,6 +98,15 @@ struct LineHole {
 // dialog proposes for it.
 LineHole SlottedLineHole(double hole, double slotLength, double rotationDegrees, bool alongColumns);
 
+// Two neighbouring holes of one line cut into each other (common::HolesApartAlongLine): the refusal line naming the
+// line (`caption`), the first spacing under the room a hole takes along the line, the hole, and the least spacing that
+// keeps them apart, as the drawing shows lengths; nothing when every spacing does.
+std::optional<std::string> RefusedBoltSpacing(std::string_view caption, const std::vector<double>& spacing,
+                                              const LineHole& hole);
+// The same with the spacings as the list's text, split by `parser` as the generators split it.
+std::optional<std::string> RefusedBoltSpacing(std::string_view caption, const std::string& spacing,
+                                              host::ZeLMParamValue& parser, const LineHole& hole);
+
 // Whether a line of bolts lies on its plate, as RefusedBoltLine judges it (no text made: a check that passes, as
 // nearly every one does, costs no caption).
 bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double extent);
@@ -108,7 +117,8 @@ bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double fr
 // otherwise the refusal line naming the line (`caption`) and the plate ("cleat", "leg", ...) with its extent.
 // Given the diameter of the line's holes (`hole`), each hole must also lie wholly on the plate, its bolt at least its
 // radius from either edge (HolesClearOfEnds): the refusal then names the field whose figure cuts a hole across the
-// edge, the Edge distance or the Bolt spacing that carries the last bolt too far, and the figure that fits.
+// edge, the Edge distance or the Bolt spacing that carries the last bolt too far, and the figure that fits; and no two
+// neighbouring holes may cut into each other (RefusedBoltSpacing).
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double extent);
 // The same for a plate that lies `from` .. `to` along the line (the distances still counted from where `first` is):

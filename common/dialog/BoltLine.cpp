@@ -85,12 +85,16 @@ void spreadWhereHolesBreakOut(const BoltLine& line, int16_t kBefore, double firs
   if (k <= kBefore || kBefore < 0) return;
   const double hole = line.hole(), extent = line.extent();
   const int16_t edited = line.edited ? *line.edited : 0;
-  double nearest = (extent - sum) / 2;
-  if (edited == 1 || edited == 2) {
-    const double kept = edited == 1 ? line.first->NumericValue() : line.last->NumericValue();
-    nearest = std::min(kept, (extent - kept) - sum);
+  double firstEdge = (extent - sum) / 2, lastEdge = firstEdge;
+  if (edited == 1) {
+    firstEdge = line.first->NumericValue();
+    lastEdge = (extent - firstEdge) - sum;
+  } else if (edited == 2) {
+    lastEdge = line.last->NumericValue();
+    firstEdge = (extent - lastEdge) - sum;
   }
-  if (!(hole > 0) || HolesClearOfEnds(nearest, nearest, 0.0, hole)) return;
+  const double gap = line.memberEnd ? line.memberEnd() : 0.0;
+  if (!(hole > 0) || HolesClearOfEnds(firstEdge, lastEdge, gap, hole)) return;
   const double scale = std::pow(10.0, std::max<int16_t>(precision, 0));
   const double even = std::floor((extent - firstBefore - lastBefore) / (k + 1) * scale + 1e-9) / scale;
   if (even < hole) return;

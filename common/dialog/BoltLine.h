@@ -55,6 +55,9 @@ struct BoltLine {
   // The diameter of the line's holes; when given, one bolt more keeps every hole in the line's extent (see
   // spreadWhereHolesBreakOut). May be empty.
   std::function<double()> hole;
+  // The end of the member the line bolts, standing this far past the line's start (HolesClearOfEnds, its `gap`): the
+  // first hole stands clear of it as well. May be empty: the line's start is the only end.
+  std::function<double()> memberEnd;
 
   double span() const { return defaultSpan ? defaultSpan() : extent(); }
 };
@@ -78,10 +81,11 @@ void listFollowsCount(forms::TextBox& count, host::ZeLMParamValue& list, int16_t
 
 // One bolt more on a line whose list just grew by a copy of its last distance (`kBefore` its last index before, the
 // edges it had `firstBefore` and `lastBefore`): where the edges balanced round the longer list would stand under the
-// hole's radius (the copy took the room the edges had: 30 / 60 / 30 over 120 grew to 0 / 60 60 / 0, and the end holes
-// were cut across the cleat's ends), the distances are made even between the edges the group had, to the display
-// precision (`precision` decimals) and never wider, so the edges stay at least what they were. Distances under a hole's
-// width would cut the holes into each other: the copy then stays, and the line's check on Apply names the edge.
+// hole's radius, or the first hole across the end of the member the line bolts (`memberEnd`) (the copy took the room
+// the edges had: 30 / 60 / 30 over 120 grew to 0 / 60 60 / 0, and the end holes were cut across the cleat's ends),
+// the distances are made even between the edges the group had, to the display precision (`precision` decimals) and
+// never wider, so the edges stay at least what they were. Distances under a hole's width would cut the holes into
+// each other: the copy then stays, and the line's check on Apply names the edge.
 void spreadWhereHolesBreakOut(const BoltLine& line, int16_t kBefore, double firstBefore, double lastBefore,
                               int16_t precision);
 

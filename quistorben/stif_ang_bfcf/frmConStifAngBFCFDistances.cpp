@@ -38,9 +38,6 @@ double spacingSum(host::ZeLMParamValue& list) {
   return sum;
 }
 
-// Whether two neighbouring holes `hole` across stand apart at `spacing`: their rims may touch.
-bool holesApartAt(double spacing, double hole) { return spacing >= hole - 1e-6; }
-
 // The first distance of a spacing list (0 for none).
 double firstSpacing(host::ZeLMParamValue& list) {
   std::vector<double> d;
@@ -225,10 +222,10 @@ bool frmConStifAngBFCF::writeBeamSpacingProposal() {
   int16_t last = -1;
   c.cttxtFirtsSecondBoltDist->ParseSpacingList(c.cttxtFirtsSecondBoltDist->Value(), d, last);
   bool apart = true;
-  for (int i = 0; i <= last; ++i) apart = apart && holesApartAt(d[static_cast<std::size_t>(i)], hole);
+  for (int i = 0; i <= last; ++i) apart = apart && common::HolesApartAt(d[static_cast<std::size_t>(i)], hole);
   // A line of one bolt (no distance) has no holes to keep apart; the usual distance comes back once it fits again.
   const double proposed =
-      holesApartAt(usualBeamSpacing_, hole) ? usualBeamSpacing_ : common::ShownLowerBound(hole, uniPrec);
+      common::HolesApartAt(usualBeamSpacing_, hole) ? usualBeamSpacing_ : common::ShownLowerBound(hole, uniPrec);
   if (last < 0 || (apart && (last > 0 || std::fabs(d[0] - proposed) < 1e-9))) return false;
   // The chain recounted by the write keeps its end distance, as the usual chain does (proposeBeamChain), unless the
   // user typed the other one: the bolts stay where they were on the beam side. Split alike, an M36's distance moved

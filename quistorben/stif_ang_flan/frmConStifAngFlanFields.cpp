@@ -66,6 +66,11 @@ common::BoltLine frmConStifAngFlan::webColumns() {
   line.last = Conn->ctDistColEdgeAR;
   line.extent = [this] { return webBoltLength(); };
   line.edited = &lastEdgeEdited;
+  // A bolt added where the copy of the last spacing would leave an end hole under half a hole from the angle's end,
+  // or the first one across the secondary's end, spreads the group over the room its edges had, as on every other
+  // line: on the default 200 angle a third bolt gave 1 / 57 57 / 0 and OK refused what the dialog had laid.
+  line.hole = [this] { return Conn->ctHoleDiam->NumericValue(); };
+  line.memberEnd = [this] { return webEndPastHeel(); };
   return line;
 }
 

@@ -288,6 +288,10 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
         {"Bolts along the angle", "angle", StiffenerBoltAlong(edge, lap.along, hole), {}, length, 0, hole});
   }
   double first = edge;
+  // With the bolt through the stiffener the group's first spacing parts it from the first web bolt: their holes too
+  // stay apart (welded to the stiffener, that spacing only carries the web bolts along).
+  if (layout.singleBolt && layout.group && !spacing.empty())
+    if (auto refusal = common::RefusedBoltSpacing("Bolts along the angle", {spacing.front()}, hole)) return refusal;
   if (!spacing.empty()) {
     first += spacing.front();
     spacing.erase(spacing.begin());

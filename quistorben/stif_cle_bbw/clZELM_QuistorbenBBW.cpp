@@ -11,6 +11,7 @@
 #include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
 #include "common/SelectedConnection.h"
+#include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMErrorRecord.h"
@@ -173,6 +174,11 @@ clZELM_QuistorbenBBW::BoltLayout clZELM_QuistorbenBBW::StoredBoltLayout() const 
 std::optional<std::string> clZELM_QuistorbenBBW::RefusedBoltLayout(const BoltLayout& layout) {
   // A bolt off the stiffener holds nothing: built, it would stand beside the connection in the secondary web alone.
   if (!layout.bolted) return std::nullopt;
+  // Neighbouring rows keep their holes apart wherever the rows stand (judged too before the members are known).
+  if (auto refusal =
+          common::RefusedBoltSpacing("Bolt rows", stiffener_values::SpacingDistances(*checked(ctDistRows), layout.rows),
+                                     checked(ctHoleDiam)->NumericValue()))
+    return refusal;
   std::vector<stiffener_values::BoltLineExtent> lines;
   // The rows run down from the top of the height between the flanges' limits that the generator gives them.
   if (MasterPart && SlavePart) lines.push_back(RowsOnTheWeb(layout));

@@ -42,6 +42,7 @@ std::optional<std::string> RefusedBoltLines(const std::vector<BoltLineExtent>& l
     if (auto refusal = common::RefusedBoltLine(l.caption, l.plate, l.first, l.spacing, l.from + l.hole / 2,
                                                l.extent - l.hole / 2))
       return refusal;
+    if (auto refusal = common::RefusedBoltSpacing(l.caption, l.spacing, l.hole)) return refusal;
   }
   return std::nullopt;
 }

@@ -133,7 +133,8 @@ double ProposedAngleGap(double usual, double least, int decimals);
 std::optional<std::string> RefusedAngleGap(const char* place, const std::string& text, double least);
 
 // The refusal line of the first line that leaves its plate (a bolt exactly on the edge is on it, a hole on its
-// material's edge too), or whose stretch cannot hold one hole; nothing when all lie on their plates.
+// material's edge too), whose stretch cannot hold one hole, or whose neighbouring holes cut into each other
+// (common::RefusedBoltSpacing); nothing when all lie on their plates.
 std::optional<std::string> RefusedBoltLines(const std::vector<BoltLineExtent>& lines);
 
 }  // namespace quistorben::stiffener_values

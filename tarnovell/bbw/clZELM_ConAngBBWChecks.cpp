@@ -374,7 +374,9 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
       d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
     }
     const double firstDistance = common::ValOfText(first);
-    if (common::BoltLineOnPlate(firstDistance, d, from + hole.reach, extent - hole.reach)) return std::nullopt;
+    if (common::BoltLineOnPlate(firstDistance, d, from + hole.reach, extent - hole.reach) &&
+        common::HolesApartAlongLine(d, hole.width()))
+      return std::nullopt;
     return common::RefusedBoltLine(std::string(leg) + ", " + line, plate, firstDistance, d, from, extent, hole);
   };
   // Each leg's holes along its rows and along its columns, a slotted hole judged whole: the group's columns run along

@@ -15,12 +15,15 @@
 #include "common/ValueRanges.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/ZeLMGeometryService.h"
+#include "host/ZeLMParamValue.h"
 #include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bcw2/bcw2_support.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 #include "tarnovell/commands/BCW2Roles.h"
+#include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
 
@@ -250,6 +253,7 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
   // inside the leg's edges.
   const double radius = columnHoleRadius([&] { return bcw2::readNumber(read(P(kColumnHoleDiameter))); });
   const double tolerance = common::TouchTolerance();
+  std::shared_ptr<host::ZeLMParamValue> parser = checked(checked(gMacroEnv)->NewParamValue());
   for (int g = 0; g < 4; ++g) {
     const ColumnGroupCheck& check = kGroupChecks[g];
     const ColumnGroupFields f = columnGroupFields(g, read);
@@ -276,7 +280,17 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
         }
       }
     }
-    if (missed < 0 && broken < 0) continue;
+    if (missed < 0 && broken < 0) {
+      // Every hole in every cleat: neighbouring holes stay apart along the group's columns and its rows too, a slot
+      // judged whole.
+      const std::string group = std::string(kBCW2Column) + ", " + check.name;
+      for (const bool alongColumns : {true, false})
+        if (auto r = common::RefusedBoltSpacing(
+                group + (alongColumns ? ", columns" : ", rows"), alongColumns ? f.columnsText : f.rowsText, *parser,
+                common::SlottedLineHole(2 * radius, f.slotLength, f.slotRotation, alongColumns)))
+          return r;
+      continue;
+    }
     if (missed < 0)
       if (auto r = refusedInRoot(g, f, listed, cleats, points, radius, read)) return r;
     const int cleat = missed >= 0 ? missed : broken;

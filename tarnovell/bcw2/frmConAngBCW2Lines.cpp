@@ -222,12 +222,11 @@ void frmConAngBCW2::keepColumnLinesOnBothCleats() {
   struct ColumnLine {
     int line;
     bool flange, along;
-    const char *first, *last, *level;  // the edges moved the same way and the opposite way; a level that follows
+    const char *first, *last;  // the edges moved the same way and the opposite way
   };
-  constexpr ColumnLine kColumnLines[] = {{8, true, false, "cttxtColEdgeLU", "cttxtColEdgeRU", nullptr},
-                                         {10, false, true, clZELM_ConAngBCW2::kColumnRowEdge, "CTtxtRowEdgeB",
-                                          clZELM_ConAngBCW2::kColumnRowLevel},
-                                         {11, false, false, "CTtxtColEdgeL", "CTtxtColEdgeR", nullptr}};
+  constexpr ColumnLine kColumnLines[] = {{8, true, false, "cttxtColEdgeLU", "cttxtColEdgeRU"},
+                                         {10, false, true, clZELM_ConAngBCW2::kColumnRowEdge, "CTtxtRowEdgeB"},
+                                         {11, false, false, "CTtxtColEdgeL", "CTtxtColEdgeR"}};
   com::ResumeNext rn;
   double hole = 0;
   rn.get(hole, [&] { return checked(c.byName("cttxtHoleDiam"))->NumericValue(); });
@@ -242,14 +241,17 @@ void frmConAngBCW2::keepColumnLinesOnBothCleats() {
         *shift > 0 ? common::ShownLowerBound(*shift, c.uniPrec) : common::ShownUpperBound(*shift, c.uniPrec);
     // Written with the events off: no handler lays the line again meanwhile.
     const common::EventsOffScope quiet(EventSwitch, eventsOn());
-    for (const auto& [name, sign] : {std::pair{k.first, 1.0}, {k.last, -1.0}, {k.level, 1.0}}) {
-      if (!name) continue;
+    for (const auto& [name, sign] : {std::pair{k.first, 1.0}, {k.last, -1.0}}) {
       rn([&] {
         const std::shared_ptr<host::ZeLMParamValue> field = checked(c.byName(name));
         common::writeLength(*field, field->NumericValue() + sign * by, c.uniPrec);
         field->FromControl(false);
       });
     }
+    // The level of the top row is the upper offset and that edge, worked out again: the edge's own handler already
+    // keeps it, and moving it by the shift as well counted the shift twice (the rows moved 19 down a web cleat typed
+    // 200 long showed a level of 118 where the upper offset 50 and the edge 49 give 99, and Update built 99).
+    if (k.along) rn([this] { columnLevel(); });
   }
 }
 

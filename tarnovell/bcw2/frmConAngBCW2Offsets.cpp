@@ -113,9 +113,12 @@ void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
       rn([&] { writeDerived(f.lower, bcw2::lowerOffset(F, centre)); });
       break;
     }
+    // The centre offset is what the cleat is built by: the other offset follows it as written, as every command
+    // that settles the cleat works it out (beam 1 sloped 20 degrees, its upper offset typed 60: the lower one,
+    // written 139.3 from the free height, became 139.2 from the centre at Update).
     case 3: {
-      rn([&] { writeDerived(f.upper, F - value(f.lower)); });
-      rn([&] { writeDerived(f.centre, F / 2 - value(f.upper)); });
+      rn([&] { writeDerived(f.centre, value(f.lower) - F / 2); });
+      rn([&] { writeDerived(f.upper, bcw2::upperOffset(F, value(f.centre))); });
       break;
     }
     case 4:
@@ -123,8 +126,8 @@ void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
       break;
     case 5: {
       const double upper = value(f.upper);
-      rn([&] { writeDerived(f.lower, F - upper); });
       rn([&] { writeDerived(f.centre, F / 2 - upper); });
+      rn([&] { writeDerived(f.lower, bcw2::lowerOffset(F, value(f.centre))); });
       rn([&] { checked(c.byName(f.rowEdge))->FromControl(true); });
       rn([&] { writeDerived(f.rowUpper, upper + value(f.rowEdge)); });
       break;
@@ -149,6 +152,10 @@ void frmConAngBCW2::offsetChanged(int row) {
     if (r.twin) rn([&] { MirrorNumberIfSymmetric(own, r.twin); });
   }
   if (r.kind == 5) upperOffsetFollowers(r.cleat);
+  // The cleat moved along the column: the column lines through both beams' cleats follow it, as they follow its
+  // length, once the level of the top row has followed (beam 1 sloped 10 degrees, its upper offset typed 60, left the
+  // column rows 5.05 off beam 2's cleat).
+  if (bInCleatChange == 0 && rn.test([this] { return eventsOn(); })) rn([this] { keepColumnLinesOnBothCleats(); });
 }
 
 void frmConAngBCW2::upperOffsetFollowers(int cleat) {

@@ -248,10 +248,11 @@ class TypeSampleHost {
   // `refusal`. A refused OK leaves the dialog open with the user's values (the last field typed still shows its text)
   // for the user to mend, and no undo step once Close has ended the command; OK that builds closes the dialog.
   void expectOkOutcome(const std::vector<int32_t>& picks,
-                       const std::vector<std::pair<const char*, std::string>>& fields, const char* refusal) {
+                       const std::vector<std::pair<const char*, std::string>>& fields, const char* refusal,
+                       const char* ok = "btnOK") {
     const std::optional<std::string> before = openAndFill(picks, fields);
     if (!before) return;
-    click("btnOK");
+    click(ok);
     EXPECT_EQ(dialogOpen(), refusal != nullptr);
     if (refusal && dialogOpen() && !fields.empty() && fields.back().second != "click") {
       EXPECT_EQ(shownText(fields.back().first), fields.back().second);

@@ -74,11 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"LastRowAndColumnHolesOnTheEdges", &kBBWStored,
                       {{24, com::Variant(49.0)}, {21, com::Variant(69.0)}, {36, com::Variant(11.0)}}, nullptr},
         // The main beam's column 45 from the heel cuts its hole across the 50 leg's toe; 28 fits, clear of the root
-        // (the leg is flat from 17 on: thickness 8, root 9).
+        // (the leg is flat from 17 on: thickness 8, root 9). The secondary leg's two columns stand a hole (22) apart;
+        // 10 apart their holes cut into each other.
         StoredSetCase{"UnequalLegsAsRolled", &kBBWStored,
-                      {{7, com::Variant("L 100x50x8")}, {22, com::Variant(10.0)}, {33, com::Variant(28.0)}}, nullptr},
+                      {{7, com::Variant("L 100x50x8")}, {22, com::Variant(22.0)}, {33, com::Variant(28.0)}}, nullptr},
+        StoredSetCase{"UnequalLegsColumnsIntoEachOther", &kBBWStored,
+                      {{7, com::Variant("L 100x50x8")}, {22, com::Variant(10.0)}, {33, com::Variant(28.0)}},
+                      "Holes/Bolts secondary beam, columns: Bolt spacing 10 puts two holes (diameter 22) into each "
+                      "other: at least 22"},
         StoredSetCase{"UnequalLegsMainColumnAtTheToe", &kBBWStored,
-                      {{7, com::Variant("L 100x50x8")}, {22, com::Variant(10.0)}},
+                      {{7, com::Variant("L 100x50x8")}, {22, com::Variant(22.0)}},
                       "Holes/Bolts main beam, columns: Edge distance 45 cuts a hole (diameter 22) across the leg's "
                       "edge: at most 39"},
         StoredSetCase{"RowsOffAWeldedLeg", &kBBWStored,

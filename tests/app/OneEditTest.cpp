@@ -23,6 +23,7 @@
 #include "tests/support/SampleRun.h"
 #include "tests/support/SampleScene.h"
 #include "tests/support/SampleTypes.h"
+#include "tests/support/StoredSet.h"
 
 // A namespace of its own: the test files of this target are compiled as one.
 namespace one_edit {
@@ -34,6 +35,7 @@ using tqtest::Variant;
 namespace types = tqtest::connection_types;
 
 const Variant kSquare{"AsSampled", Change::None, 0};
+const Variant kSlope10{"Slope10", Change::Slope, 10};
 const Variant kSlope15{"Slope15", Change::Slope, 15};
 const Variant kSlope20{"Slope20", Change::Slope, 20};
 const Variant kSlope30{"Slope30", Change::Slope, 30};
@@ -342,6 +344,32 @@ std::vector<EditCase> cases() {
     out.push_back(refusedRow(kFlan, *v, "AngleShortOfTheWebBolts", "dialog set txtLenAng 120",
                              std::string("Angle, Length: allowed ") + least +
                                  " .. 32767 to lay the web bolts' holes on the secondary beam's web beyond its end"));
+  // StifAngFlan's web columns given one bolt more, on the length the dialog proposed them for or again for a length
+  // typed, or after a larger hole: the copy of the last spacing took the room the end holes had (1 / 57 57 / 0 on the
+  // 115 the default angle gives them), so the group is spread over the edges it had. Where no even spacing between
+  // those edges keeps the holes apart (a 150 angle's 65: 16 / 33 / 16 has room for no third 18 hole that way), the
+  // copy stays and OK names the bounds.
+  struct WebColumns {
+    const Variant* variant;
+    const char* name;
+    std::vector<std::string> edits;
+    const char* refusal;
+  };
+  for (const WebColumns& w : std::vector<WebColumns>{
+           {&kSquare, "OneWebColumnMore", {"dialog set txtColumns 3"}, nullptr},
+           {&kPlan30, "OneWebColumnMore", {"dialog set txtColumns 3"}, nullptr},
+           {&kPlanMinus30, "OneWebColumnMore", {"dialog set txtColumns 3"}, nullptr},
+           {&kSquare, "ShorterAngleOneWebColumnMore", {"dialog set txtLenAng 170", "dialog set txtColumns 3"}, nullptr},
+           {&kPlan30, "ShorterAngleOneWebColumnMore", {"dialog set txtLenAng 200", "dialog set txtColumns 3"}, nullptr},
+           {&kSquare, "LargerHoleOneWebColumnMore", {"dialog set txtHoleDiam 22", "dialog set txtColumns 3"}, nullptr},
+           {&kSquare, "OneWebColumnMoreLargerHole", {"dialog set txtColumns 3", "dialog set txtHoleDiam 22"}, nullptr},
+           {&kSquare, "ShorterAngleNoRoomForOneWebColumnMore", {"dialog set txtLenAng 150", "dialog set txtColumns 3"},
+            "Web bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the angle, within 9 .. "
+            "141"}}) {
+    EditCase c = w.refusal ? refusedRow(kFlan, *w.variant, w.name, "", w.refusal) : row(kFlan, *w.variant, w.name, "");
+    c.edit = w.edits;
+    out.push_back(c);
+  }
   for (const Variant* v : {&kPlan30, &kPlan40}) {
     out.push_back(row(kVert, *v, "Reverse", "dialog check chkReverse 1"));
     out.push_back(row(kVert, *v, "ShorterAngle", "dialog set txtLenAng 120"));
@@ -1067,6 +1095,76 @@ std::vector<BoxClickCase> boxClickCases() {
 INSTANTIATE_TEST_SUITE_P(Beam1, BCW2BoxClickedBack, ::testing::ValuesIn(boxClickCases()),
                          [](const ::testing::TestParamInfo<BoxClickCase>& i) {
                            return std::string(i.param.variant->name) + "_" + i.param.kind;
+                         });
+
+// BCW2 made with one field edited, then Update, then Modify and OK without an edit: each leaves what OK built and the
+// set it stored as they were. A web cleat typed 200 long moved the column rows 19 down beam 1's cleat and counted the
+// move twice in the level of their top row (118 where the upper offset 50 and the edge 49 give 99), which Update then
+// built; beam 1 sloped 20 degrees, its upper offset typed 60 wrote the lower offset 139.3 from the free height where
+// the centre offset the cleat is built by gives 139.2; sloped 10 degrees, the same offset left the column rows 5.05 off
+// beam 2's web cleat, and OK refused the dialog's own edge.
+struct StaysCase {
+  const Variant* variant;
+  bool inches;
+  const char* what;
+  std::string edit;
+};
+void PrintTo(const StaysCase& c, std::ostream* os) { *os << c.variant->name << " " << c.what; }
+
+class BCW2OneEditThenUpdateAndModify : public ::testing::TestWithParam<StaysCase> {};
+
+TEST_P(BCW2OneEditThenUpdateAndModify, ChangeNothing) {
+  const StaysCase& r = GetParam();
+  const SampleType& t = types::kBCW2;
+  const EditCase c{std::string("BCW2_Stays_") + r.variant->name + r.what, &t, r.variant, {}, true, {}};
+  const std::filesystem::path dir = tqtest::processDirectory("tq_bcw2_stays_" + c.name + (r.inches ? "_in_" : "_"));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const json scene = r.inches ? tqtest::inInches(sceneFor(c)) : sceneFor(c);
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  const std::string members = " members C2 B3 B4\n";
+  std::ofstream(dir / "script.txt") << std::string(r.inches ? "set MEASUREMENT 0\n" : "set MEASUREMENT 1\n") +
+                                           "dump " + (dir / "before.json").string() + "\n" +
+                                           tqtest::createThroughDialog(t, r.edit + "\ndialog click cmdOK\n") +
+                                           "dump " + (dir / "ok.json").string() + "\nconnection @last" + members +
+                                           "run " + t.progId + "Update\ndump " + (dir / "update.json").string() +
+                                           "\nselect @last\narun " + t.progId + "Modify\ndialog click cmdOK\ndump " +
+                                           (dir / "modify.json").string() + "\n";
+  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  ASSERT_TRUE(run.checked) << run.out << run.err;
+  EXPECT_EQ(run.out.find("Incorrect data"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("[failed]"), std::string::npos) << run.out;
+  const json before = tqtest::readModel(dir / "before.json"), ok = tqtest::readModel(dir / "ok.json");
+  const tqtest::RowVerdict v = tqtest::judgeRow(run, before, tqtest::readModel(dir / "modify.json"), false, false);
+  EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << run.out;
+  const std::vector<int64_t> ids = {1, 2, 3};
+  constexpr int64_t kConnection = 4;
+  const json built = tqtest::builtOn(ok, ids, 0, false), stored = tqtest::storedSet(ok, kConnection);
+  ASSERT_FALSE(built.is_null()) << run.out;
+  for (const char* after : {"update.json", "modify.json"}) {
+    SCOPED_TRACE(after);
+    const json m = tqtest::readModel(dir / after);
+    EXPECT_EQ(tqtest::builtOn(m, ids, 0, false), built) << "what the connection built";
+    const json set = tqtest::storedSet(m, kConnection);
+    for (const auto& [key, value] : stored.items()) EXPECT_EQ(set.value(key, json()), value) << "parameter " << key;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+std::vector<StaysCase> staysCases() {
+  std::vector<StaysCase> out;
+  for (const bool inches : {false, true})
+    for (const Variant* v : {&kSquare, &kSlope10, &kSlope20}) {
+      out.push_back({v, inches, "Length", inches ? "dialog set txtL1AngleSide1 8" : "dialog set txtL1AngleSide1 200"});
+      out.push_back({v, inches, "UpperOffset", inches ? "dialog set txtUpOff1 2.5" : "dialog set txtUpOff1 60"});
+    }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Beam1, BCW2OneEditThenUpdateAndModify, ::testing::ValuesIn(staysCases()),
+                         [](const ::testing::TestParamInfo<StaysCase>& i) {
+                           return std::string(i.param.variant->name) + "_" + i.param.what +
+                                  (i.param.inches ? "_Inches" : "_Millimetres");
                          });
 
 // The second beam sloped instead, the first level: the sloped beam's folded flange cleats are beam 2's, and the

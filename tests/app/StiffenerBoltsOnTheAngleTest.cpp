@@ -128,9 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"VertColumnPastTheLeg", &kAngleVert, {{21, com::Variant(51.0)}},
                       "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the "
                       "leg where it laps the stiffener, within 9 .. 32"},
-        // A row on the angle's end would cut its hole across it; one its hole's radius inside holds.
+        // A row on the angle's end would cut its hole across it; one its hole's radius inside holds, a hole (18) past
+        // the row before it: 16 past, their holes cut into each other.
         StoredSetCase{"VertLastRowOnTheAngleEnd", &kAngleVert, {{24, com::Variant("50 25")}}, kVertRows},
-        StoredSetCase{"VertLastHoleWithinTheAngleEnd", &kAngleVert, {{24, com::Variant("50 16")}}, nullptr},
+        StoredSetCase{"VertLastHoleWithinTheAngleEnd", &kAngleVert, {{24, com::Variant("48 18")}}, nullptr},
+        StoredSetCase{"VertLastHoleIntoTheRowBefore", &kAngleVert, {{24, com::Variant("50 16")}},
+                      "Bolt rows along the angle: Bolt spacing 16 puts two holes (diameter 18) into each other: at "
+                      "least 18"},
         // The angle's heel at the beam's end 103 from the main web's middle, its leg on the stiffener (4.3 .. 94.3)
         // reaching to 53: the column stands on the leg and off the stiffener beyond 41.3 from the toe, its 18 hole
         // on both up to 32.3; an L 100x10 on the gap 0 would reach through the main web.

@@ -238,3 +238,34 @@ TEST(FoldBend, AHoleInTheBendIsRefusedNamingTheEdgeThatFits) {
   EXPECT_EQ(fromToe.rfind("Rows: Edge distance 30 puts a hole (diameter 18) into the cleat's bend: at most 27", 0), 0u)
       << fromToe;
 }
+
+// Neighbouring holes of one line keep apart by the room a hole takes along it: a round hole's diameter (rims just
+// touching allowed), a slot drawn along the line its length more; a slot turned across the line only its diameter.
+// A list of the one distance 0 is one bolt. The refusal names the first spacing under it and the least that fits.
+TEST(BoltSpacing, NeighbouringHolesStayApartOrTheSpacingIsRefused) {
+  struct Case {
+    std::vector<double> spacing;
+    common::LineHole hole;
+    std::string refusal;  // "" when the holes stand apart
+  };
+  const common::LineHole slotAlong = common::SlottedLineHole(18, 20, 0, true);
+  const common::LineHole slotAcross = common::SlottedLineHole(18, 20, 90, true);
+  for (const Case& c : {Case{{22}, 22, ""}, Case{{70, 10}, 22, "Bolt spacing 10 puts two holes (diameter 22) into "
+                                                               "each other: at least 22"},
+                        Case{{30, 17.5, 12}, 18, "Bolt spacing 17.5 puts two holes (diameter 18)"},
+                        Case{{0}, 18, ""}, Case{{}, 18, ""}, Case{{10}, 0, ""},
+                        Case{{30}, slotAlong, "Bolt spacing 30 puts two slotted holes (diameter 18, 20 long) into "
+                                              "each other: at least 38"},
+                        Case{{38}, slotAlong, ""}, Case{{30}, slotAcross, ""}}) {
+    const std::string refusal = common::RefusedBoltSpacing("Rows", c.spacing, c.hole).value_or("");
+    EXPECT_EQ(refusal.empty(), c.refusal.empty()) << refusal;
+    EXPECT_TRUE(c.refusal.empty() || refusal.rfind("Rows: " + c.refusal, 0) == 0) << refusal;
+  }
+  // A line judged on its plate is judged for its spacings as well, once its holes lie within the plate's edges (a
+  // hole across an edge is named first).
+  EXPECT_EQ(common::RefusedBoltLine("Rows", "cleat", 30, {70, 10}, 0, 200, 22).value_or(""),
+            "Rows: Bolt spacing 10 puts two holes (diameter 22) into each other: at least 22");
+  EXPECT_EQ(common::RefusedBoltLine("Rows", "cleat", 30, {70, 10}, 0, 115, 22).value_or("").rfind(
+                "Rows: Bolt spacing adding up to 80 cuts a hole (diameter 22) across the cleat's edge", 0),
+            0u);
+}

@@ -150,19 +150,25 @@ TEST_F(CountRuleTest, ANonEmptyListFollowsTheCountAndTheSpacingRuleMustFollow) {
 
 // One bolt more where the copy of the last distance would leave the end holes cut across the cleat's ends: the
 // distances are spread evenly between the edges the group had; where even ones would bring two holes into each
-// other the copy stays (the line's check refuses it), and a line that still has room keeps the copy.
+// other the copy stays (the line's check refuses it), and a line that still has room keeps the copy. The end of the
+// member the line bolts, past the line's start, counts as an end: 40 40 centred on 120 leaves 20 before the first
+// hole, clear of the cleat's end but only 5 past a member's end 15 along.
 TEST_F(CountRuleTest, OneMoreBoltSpreadsTheListWhereTheCopyWouldCutTheEndHoles) {
   struct Case {
     double hole;
     const char *before, *count, *after;
     double firstEdge, lastEdge;
+    double memberEnd = 0;
   };
-  const Case cases[] = {{18, "60", "3", "30 30", 30, 30},  {18, "40", "3", "40 40", 40, 40},
-                        {18, "20", "3", "20 20", 50, 50},  {40, "60", "3", "60 60", 30, 30},
-                        {18, "59", "3", "29 29", 31, 30},  {18, "60", "2", "60", 30, 30}};
+  const Case cases[] = {{18, "60", "3", "30 30", 30, 30},     {18, "40", "3", "40 40", 40, 40},
+                        {18, "20", "3", "20 20", 50, 50},     {40, "60", "3", "60 60", 30, 30},
+                        {18, "59", "3", "29 29", 31, 30},     {18, "60", "2", "60", 30, 30},
+                        {18, "40", "3", "20 20", 40, 40, 15}, {18, "40", "3", "40 40", 40, 40, 11}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.before) + " -> " + c.count + ", hole " + std::to_string(c.hole));
+    SCOPED_TRACE(std::string(c.before) + " -> " + c.count + ", hole " + std::to_string(c.hole) + ", member end " +
+                 std::to_string(c.memberEnd));
     line.hole = [&c] { return c.hole; };
+    line.memberEnd = [&c] { return c.memberEnd; };
     list->Text(com::Variant(std::string(c.before)));
     first->SetNumericValue(com::Variant(c.firstEdge), 0);
     last->SetNumericValue(com::Variant(c.lastEdge), 0);

@@ -27,7 +27,10 @@ class Fields : public OpenDialogTest {
   }
 };
 
+// On an angle long enough for the copy of the last distance (the bolts' length 305): a shorter one spreads the group.
 TEST_F(Fields, ColumnCountIsClampedAndTheListFollowsItByOne) {
+  exampleFrame();
+  quiet([&] { dlg->Conn->ctLenAng->SetNumericValue(com::Variant(400.0), 0); });
   type(dlg->txtDistColumns, "70 70");
   EXPECT_EQ(text(dlg->txtColumns), "3");
   dlg->spnColumns->userSpinUp();

@@ -55,12 +55,14 @@ TEST_F(Offsets, TypingAnUpperOffsetMovesTheLowerOffsetAndBothUpperDistances) {
   EXPECT_DOUBLE_EQ(value("CTtxtLowOff1"), 110);
   EXPECT_DOUBLE_EQ(value("CTtxtCenterOff1"), 35);
   EXPECT_DOUBLE_EQ(value("CTtxtFlangeUpSideWeb1"), 70);
-  EXPECT_DOUBLE_EQ(value("cttxtColumnLeftUE"), 80);
-  // Beam 2's offset does not move the column group while beam 1 has a web cleat.
+  // The column rows hang from beam 1's cleat: the level of their top row is its upper offset and their edge (which
+  // the keep on both beams' cleats may have moved since the cleat moved).
+  EXPECT_DOUBLE_EQ(value("cttxtColumnLeftUE"), 40 + value("CTtxtRowEdgeT"));
+  // Beam 2's offset does not become the level while beam 1 has a web cleat.
   set({{"CTtxtUpSideWeb2", 30}});
   dlg->ctl<forms::TextBox>("txtUpOff2").userReplace("10");
   EXPECT_DOUBLE_EQ(value("CTtxtFlangeUpSideWeb2"), 40);
-  EXPECT_DOUBLE_EQ(value("cttxtColumnLeftUE"), 80);
+  EXPECT_DOUBLE_EQ(value("cttxtColumnLeftUE"), 40 + value("CTtxtRowEdgeT"));
 }
 
 TEST_F(Offsets, WhileSymmetricBeam1sOffsetIsCopiedOntoBeam2) {
