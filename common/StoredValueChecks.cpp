@@ -259,6 +259,40 @@ std::optional<std::string> RefusedUnderFoldedLegFromToe(std::string_view caption
   return RefusedNearHeelFromToe(caption, toeEdge, span, leg, overhang, hole, kUnderFoldedLeg);
 }
 
+namespace {
+// Whether a line's holes, `width` wide along it, fit between `clear` and `extent` from the heel at an Edge distance the
+// field can show: the least edge that clears, shown, is not past the most that keeps the last hole on the leg.
+bool EdgeFitsBeyond(double clear, double span, double extent, double width, int decimals) {
+  constexpr double kSlack = 1e-9;
+  return ShownLowerBound(clear + width / 2, decimals) <= ShownUpperBound(extent - width / 2 - span, decimals) + kSlack;
+}
+}  // namespace
+
+std::optional<std::string> RefusedNoEdgeBeyondHeel(std::string_view caption, double clear, double span, double extent,
+                                                   const LineHole& hole, const char* beyond,
+                                                   const FieldsBesideTheEdge& fields) {
+  const double width = hole.width();
+  const int decimals = DisplayDecimals();
+  // A leg of 0 is left to the section: the generator judges it.
+  if (!(hole.diameter > 0) || !(clear > 0) || !(fields.leg > 0) || EdgeFitsBeyond(clear, span, extent, width, decimals))
+    return std::nullopt;
+  const double step = std::pow(10.0, -decimals);
+  const double excess = clear + width + span - extent;
+  // The figures stepped from the bare excess until an edge the field shows fits (a hole's room changes with its
+  // diameter, a slot's as well; the leg's room with the leg).
+  std::string words = std::string(caption) + ": no Edge distance keeps " + HoleWords(hole) + " on the leg beyond " +
+                      beyond + " (at least " + vb::CStr(LeastEdgeBeyond(clear, width)) + " clears it, at most " +
+                      vb::CStr(ShownUpperBound(extent - width / 2 - span, decimals)) + " keeps it on the leg): ";
+  double most = ShownUpperBound(hole.diameter - std::max(excess, 0.0), decimals);
+  while (most > 0 && !EdgeFitsBeyond(clear, span, extent, width - (hole.diameter - most), decimals)) most -= step;
+  const bool holeFits = most > 0 && most >= fields.leastHole;
+  if (holeFits) words += std::string(fields.holeField) + " at most " + vb::CStr(most) + " fits, or ";
+  double least = ShownLowerBound(fields.leg + std::max(excess, 0.0), decimals);
+  while (!EdgeFitsBeyond(clear, span, extent + (least - fields.leg), width, decimals)) least += step;
+  words += std::string(fields.legField) + " at least " + vb::CStr(least) + (holeFits ? "" : " fits");
+  return words;
+}
+
 std::optional<std::string> RefusedNoCleat(const char* page, const char* member, const char* positions, bool anyCleat) {
   if (anyCleat) return std::nullopt;
   return std::string(page) + ": no cleat holds the " + member + ": tick " + positions;

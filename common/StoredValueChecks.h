@@ -177,6 +177,25 @@ std::optional<std::string> RefusedUnderFoldedLeg(std::string_view caption, doubl
 std::optional<std::string> RefusedUnderFoldedLegFromToe(std::string_view caption, double toeEdge, double span,
                                                         double leg, double overhang, const LineHole& hole);
 
+// A line of bolts across a leg whose holes must stand beyond `clear` from the heel (`beyond` names what stands there:
+// the cleat's other leg folded over it, its bend) and end within the leg, `extent` from the heel, its spacings adding
+// up to `span`. Where no Edge distance the field can show lays them so (the least that clears crosses the most that
+// keeps them on the leg), a refusal naming either bound alone would name a figure that does not hold: the refusal
+// names both, and the figures of the other fields that fit, the largest hole (`holeField`, not under `leastHole`, the
+// bolt's) and the least leg (`legField`, now `leg` long, the line's room growing with it). Nothing where an edge fits,
+// nor for a leg of 0, which is left to the section.
+struct FieldsBesideTheEdge {
+  const char* holeField;
+  double leastHole;
+  const char* legField;
+  double leg;
+};
+inline constexpr const char* kBeyondFoldedLeg = "the cleat's other leg, folded over it";
+inline constexpr const char* kBeyondFoldBend = "the cleat's bend";
+std::optional<std::string> RefusedNoEdgeBeyondHeel(std::string_view caption, double clear, double span, double extent,
+                                                   const LineHole& hole, const char* beyond,
+                                                   const FieldsBesideTheEdge& fields);
+
 // A member the connection holds by its cleats alone, none of whose positions is ticked (`anyCleat` false): built, it
 // would stand in the model held by nothing. The refusal names the page, the member and the boxes that mend it
 // (`positions`: "Left or Right").

@@ -47,8 +47,8 @@ class TypedFields {
     });
     watched_.emplace_back(&field, id);
   }
-  // Watches a list (once, however often it is asked): a row the user chooses (its AfterUpdate, which the dialog's own
-  // writes never raise) or a key that edits its text.
+  // Watches a list (once, however often it is asked): a row the user chooses, the row shown as well (its AfterUpdate,
+  // which the dialog's own writes never raise), or a key that edits its text.
   void watch(forms::ComboBox& list) {
     for (const auto& w : lists_)
       if (w.first == &list) return;

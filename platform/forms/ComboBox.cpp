@@ -116,9 +116,10 @@ void ComboBox::userChoose(const std::string& text) {
   const int32_t index = findItem(text);
   if (index < 0) throw com::ComError::invalidPropertyValue();
   SetFocus();
-  const std::string before = text_;
   apply(text, index);
-  if (text_ != before) raise(AfterUpdate);
+  // A row picked commits, even the row shown: the pick is the user's act (a figure the dialog proposed for the list
+  // becomes the user's), though Change and Click stay silent for a text and row that did not change.
+  raise(AfterUpdate);
 }
 
 void ComboBox::userReplace(const std::string& text) {

@@ -61,7 +61,8 @@ class COM_API ComboBox : public Control {
   void refill(const std::vector<std::string>& rows, const std::string& shown);
 
   // User actions (the UI driver): choose a row by its text (error 380 when there is none), or type a text into an
-  // editable combo (a list-only combo refuses typing with error 380). Both commit with AfterUpdate.
+  // editable combo (a list-only combo refuses typing with error 380). A row chosen always commits with AfterUpdate,
+  // the row already shown as well; a text typed commits only when it changed the text.
   void userChoose(const std::string& text);
   void userReplace(const std::string& text);
 

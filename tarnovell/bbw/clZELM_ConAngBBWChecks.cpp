@@ -395,6 +395,40 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   // A plate folded on a pair turned in plan: the secondary legs' columns are one line through both cleats, measured
   // from one heel (common::AcuteFold).
   const common::AcuteFold fold = thickness > 0 ? AcuteFoldOfPair() : common::AcuteFold{};
+  // A bent plate's legs are flat only past its bend (common::FoldBendsOf), and a plate folded acute leans each leg over
+  // the other: the columns stand beyond both (the secondary legs' from the nearer heel).
+  const common::FoldBends bends =
+      thickness > 0 ? common::FoldBendsOf(fold, layout.radius, thickness) : common::FoldBends{};
+  const double overSecondary = common::FoldedLegOverhang(fold.opening, across.main, thickness) + fold.ahead;
+  const double overMain = common::FoldedLegOverhang(fold.opening, across.secondary, thickness);
+  // Where the leg leaves no room for the columns' holes beyond both at any edge (a 30 hole on a 120 leg folded to 45
+  // degrees: at least 106 clears the other leg, at most 105 keeps the hole on the leg), the refusal names the hole
+  // and the leg that fit.
+  if (thickness > 0) {
+    const auto span = [&](const com::Variant& list) {
+      int16_t last = -1;
+      checked(ctDistRows)->ParseSpacingList(list, d, last);
+      d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));
+      double sum = 0;
+      for (double x : d) sum += x;
+      return sum;
+    };
+    const auto bolt = [](const ParamPtr& p) { return p ? p->NumericValue() : 0.0; };
+    const auto beyond = [](double over, double bend) {
+      return bend > over ? common::kBeyondFoldBend : common::kBeyondFoldedLeg;
+    };
+    if (layout.secondaryBolted)
+      if (auto r = common::RefusedNoEdgeBeyondHeel(
+              kSecondaryColumns, std::max(overSecondary, bends.through), span(layout.cols),
+              across.secondary - fold.behind, columnHole, beyond(overSecondary, bends.through),
+              {"Hole diameter", bolt(ctBoltDiam), "L2", across.secondary}))
+        return r;
+    if (layout.mainBolted)
+      if (auto r = common::RefusedNoEdgeBeyondHeel(kMainColumns, std::max(overMain, bends.own), span(layout.colsM),
+                                                   across.main, columnHoleM, beyond(overMain, bends.own),
+                                                   {"Hole diameter", bolt(ctBoltDiamM), "L1", across.main}))
+        return r;
+  }
   if (layout.secondaryBolted) {
     if (auto r = refusedLine(kSecondary, "rows", "cleat", layout.rowEdge, &layout.rows, along, rowHole)) return r;
     if (auto r = refusedLine(kSecondary, "columns", "leg", layout.colEdge, &layout.cols,
@@ -419,13 +453,7 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
     if (auto r = common::RefusedInAngleRoot(std::string(kMain) + ", columns", common::ValOfText(layout.colEdgeM), flat,
                                             columnHoleM))
       return r;
-  // A bent plate's legs are flat only past its bend (common::FoldBendsOf), and a plate folded acute leans each leg over
-  // the other: the columns stand beyond both (the secondary legs' from the nearer heel), the refusal naming the one
-  // that reaches further.
-  const common::FoldBends bends =
-      thickness > 0 ? common::FoldBendsOf(fold, layout.radius, thickness) : common::FoldBends{};
-  const double overSecondary = common::FoldedLegOverhang(fold.opening, across.main, thickness) + fold.ahead;
-  const double overMain = common::FoldedLegOverhang(fold.opening, across.secondary, thickness);
+  // Beyond the bend and the other leg, the refusal naming the one that reaches further.
   if (layout.secondaryBolted && bends.through > overSecondary)
     if (auto r = common::RefusedInFoldBend(kSecondaryColumns, common::ValOfText(layout.colEdge), bends.through,
                                            columnHole))

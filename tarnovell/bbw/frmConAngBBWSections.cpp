@@ -204,9 +204,9 @@ void frmConAngBBW::holesClearOfFoldedLegs(double thickness) {
   dialogs::HolesClearOfFoldedLegs(
       fold, thickness,
       {{*txtColumnsM, c.ctDistColEdgeLM, c.ctDistColEdgeRM, c.ctHoleDiamM, c.ctLenAng, c.cttxtLen2Ang, 0, 0,
-        ColEdgeEditedM, heldBackFoldedM_, bends.own},
+        ColEdgeEditedM, heldBackFoldedM_, bends.own, columnsTyped_[1].typed()},
        {*txtColumns, c.ctDistColEdgeL, c.ctDistColEdgeR, c.ctHoleDiam, c.cttxtLen2Ang, c.ctLenAng, fold.ahead,
-        fold.behind, ColEdgeEdited, heldBackFolded_, bends.through}},
+        fold.behind, ColEdgeEdited, heldBackFolded_, bends.through, columnsTyped_[0].typed()}},
       uniPrec, common::InchesMeasurement(uniPVEX));
 }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "common/BoltGroupRules.h"
 #include "common/ConnectionRecord.h"
@@ -132,6 +133,8 @@ class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   // the other leg, or the beam's columns past the other cleat's toe (common::AcuteFold); nothing otherwise.
   std::optional<std::string> RefusedUnderFoldedLegs(const CleatParamReader& read, const CleatShape& shape,
                                                     bool columnSides, bool beamSides) const;
+  // The web cleats' column lines on legs folded from plate, as the generator lays them: on the column, on the beam.
+  std::pair<FoldedWebLine, FoldedWebLine> FoldedWebLines(const CleatParamReader& read) const;
   // The web cleat folded acute on a straight pair turned in plan (common::AcuteFoldBetween); a right angle on a square
   // or curved pair. Read after the pair's check.
   common::AcuteFold AcuteFoldOfPair() const;

@@ -153,6 +153,13 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamR
     // A bent plate's legs are flat only past its bends.
     const auto [onColumn, onBeam] =
         WebCleatLegShapes(shape, AcuteFoldOfPair(), num(cttxtRFlAng), num(ctLenFlAng), num(cttxtLen2FlAng));
+    if (shape.folded) {
+      const auto [columnLine, beamLine] = FoldedWebLines(read);
+      if (auto r = RefusedNoRoomOnFoldedWebLegs(AcuteFoldOfPair(), {num(ctLenFlAng), num(cttxtLen2FlAng), shape.height},
+                                                num(cttxtRFlAng), columnSides ? &columnLine : nullptr,
+                                                beamSides ? &beamLine : nullptr))
+        return r;
+    }
     if (columnSides)
       if (auto r = RefusedCleatLeg(column, onColumn, sizes)) return r;
     if (beamSides)
@@ -184,15 +191,20 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedUnderFoldedLegs(const CleatP
                                                                     const CleatShape& shape, bool columnSides,
                                                                     bool beamSides) const {
   if (!shape.folded) return std::nullopt;
+  const auto num = [&](const ParamPtr& p) { return vb::Val(read(p).toString()); };
+  const auto [column, beam] = FoldedWebLines(read);
+  return RefusedUnderFoldedWebLegs(AcuteFoldOfPair(), {num(ctLenFlAng), num(cttxtLen2FlAng), shape.height},
+                                   columnSides ? &column : nullptr, beamSides ? &beam : nullptr);
+}
+
+std::pair<FoldedWebLine, FoldedWebLine> clZELM_ConAngBCF::FoldedWebLines(const CleatParamReader& read) const {
   const auto text = [&](const ParamPtr& p) { return read(p).toString(); };
   const auto num = [&](const ParamPtr& p) { return vb::Val(text(p)); };
   // Each hole as the generator cuts it: the column set's hole for the column bolts.
-  const FoldedWebLine column{"Web cleat bolts on the column, columns", num(ctDistColRWAng), text(ctDistColWAng),
-                             num(ctHoleDiamFAng)};
-  const FoldedWebLine beam{"Web cleat bolts on the beam, columns", num(ctDistColEdgeLW), text(ctDistColMW),
-                           num(ctHoleDiamW)};
-  return RefusedUnderFoldedWebLegs(AcuteFoldOfPair(), {num(ctLenFlAng), num(cttxtLen2FlAng), shape.height},
-                                   columnSides ? &column : nullptr, beamSides ? &beam : nullptr);
+  return {{"Web cleat bolts on the column, columns", num(ctDistColRWAng), text(ctDistColWAng), num(ctHoleDiamFAng),
+           num(ctBoltDiamFAng)},
+          {"Web cleat bolts on the beam, columns", num(ctDistColEdgeLW), text(ctDistColMW), num(ctHoleDiamW),
+           num(ctBoltDiamW)}};
 }
 
 common::AcuteFold clZELM_ConAngBCF::AcuteFoldOfPair() const {

@@ -147,22 +147,25 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
     // flat from 20, its bolts 30 from the heel, reached 9 into the bend).
     const common::AcuteFold fold = AcuteFoldOfPair(on(ctLeftAng));
     const auto [onColumn, onBeam] = WebCleatLegShapes(shape, fold, num(cttxtRAng), num(ctLenAng), num(cttxtLen2Ang));
+    // On a pair turned in plan the cleat on the acute side leans each leg over the other; the column bolts stand
+    // from its toe, the beam's from the heel of the cleat they are laid on.
+    const FoldedWebLine columnLine{column.acrossCaption.c_str(), num(ctDistColEdgeR), text(ctDistColM), num(ctHoleDiam),
+                                   num(ctBoltDiam)};
+    const FoldedWebLine beamLine{beam.acrossCaption.c_str(), num(ctDistColEdgeLB), text(ctDistColMB),
+                                 num(ctHoleDiamB), num(ctBoltDiamB)};
+    const FoldedWebLegs foldedLegs{num(ctLenAng), num(cttxtLen2Ang), shape.height};
+    if (shape.folded)
+      if (auto r = RefusedNoRoomOnFoldedWebLegs(fold, foldedLegs, num(cttxtRAng), columnLegs ? &columnLine : nullptr,
+                                                beamLegs ? &beamLine : nullptr))
+        return r;
     if (columnLegs)
       if (auto r = RefusedCleatLeg(column, onColumn, sizes)) return r;
     if (beamLegs)
       if (auto r = RefusedCleatLeg(beam, onBeam, sizes)) return r;
-    if (shape.folded) {
-      // On a pair turned in plan the cleat on the acute side leans each leg over the other; the column bolts stand
-      // from its toe, the beam's from the heel of the cleat they are laid on.
-      const FoldedWebLine columnLine{column.acrossCaption.c_str(), num(ctDistColEdgeR), text(ctDistColM),
-                                     num(ctHoleDiam)};
-      const FoldedWebLine beamLine{beam.acrossCaption.c_str(), num(ctDistColEdgeLB), text(ctDistColMB),
-                                   num(ctHoleDiamB)};
-      if (auto r = RefusedUnderFoldedWebLegs(fold,
-                                             {num(ctLenAng), num(cttxtLen2Ang), shape.height},
-                                             columnLegs ? &columnLine : nullptr, beamLegs ? &beamLine : nullptr))
+    if (shape.folded)
+      if (auto r = RefusedUnderFoldedWebLegs(fold, foldedLegs, columnLegs ? &columnLine : nullptr,
+                                             beamLegs ? &beamLine : nullptr))
         return r;
-    }
   }
   if (auto r = RefusedWebCleatsPastColumnFlange(read)) return r;
   if (on(ctchkUp) || on(ctchkDown)) {

@@ -158,6 +158,30 @@ CleatLegLines WithSlots(CleatLegLines leg, bool slotted, double length, double r
   return leg;
 }
 
+std::optional<std::string> RefusedNoRoomOnFoldedWebLegs(const common::AcuteFold& fold, const FoldedWebLegs& legs,
+                                                        double radius, const FoldedWebLine* column,
+                                                        const FoldedWebLine* beam) {
+  if (!(legs.thickness > 0)) return std::nullopt;
+  std::shared_ptr<host::ZeLMParamValue> parser = com::checked(com::checked(gMacroEnv)->NewParamValue());
+  const common::FoldBends bends = common::FoldBendsOf(fold, radius, legs.thickness);
+  const auto beyond = [](double over, double bend) {
+    return bend > over ? common::kBeyondFoldBend : common::kBeyondFoldedLeg;
+  };
+  if (column) {
+    const double over = common::FoldedLegOverhang(fold.opening, legs.onBeam, legs.thickness);
+    if (auto r = common::RefusedNoEdgeBeyondHeel(column->caption, std::max(over, bends.own),
+                                                 spacingSpan(*parser, column->spacing), legs.onColumn, column->hole,
+                                                 beyond(over, bends.own),
+                                                 {"Hole diameter", column->bolt, "L1", legs.onColumn}))
+      return r;
+  }
+  if (!beam) return std::nullopt;
+  const double over = common::FoldedLegOverhang(fold.opening, legs.onColumn, legs.thickness) + fold.ahead;
+  return common::RefusedNoEdgeBeyondHeel(beam->caption, std::max(over, bends.through),
+                                         spacingSpan(*parser, beam->spacing), legs.onBeam - fold.behind, beam->hole,
+                                         beyond(over, bends.through), {"Hole diameter", beam->bolt, "L2", legs.onBeam});
+}
+
 std::optional<std::string> RefusedUnderFoldedWebLegs(const common::AcuteFold& fold, const FoldedWebLegs& legs,
                                                      const FoldedWebLine* column, const FoldedWebLine* beam) {
   if (!(fold.opening < std::numbers::pi / 2 - common::kFoldSquareTolerance)) return std::nullopt;

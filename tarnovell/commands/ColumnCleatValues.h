@@ -208,6 +208,7 @@ struct FoldedWebLine {
   double edge = 0;
   std::string spacing;
   double hole = 0;
+  double bolt = 0;  // the least hole the line may be given
 };
 // The web cleats' legs folded from plate (the leg on the column, the leg on the beam, the plate's thickness), the acute
 // fold between them (common::AcuteFold) and the lines each type's generator lays: each cleat's column bolts from its
@@ -219,5 +220,12 @@ struct FoldedWebLegs {
 };
 std::optional<std::string> RefusedUnderFoldedWebLegs(const common::AcuteFold& fold, const FoldedWebLegs& legs,
                                                      const FoldedWebLine* column, const FoldedWebLine* beam);
+// The same lines on legs folded at the inside bend `radius`: where no Edge distance lays a line's holes on its leg
+// beyond both the other leg leaning over it and the bends, the refusal naming the hole and the leg (L1 on the column,
+// L2 on the beam) that fit (common::RefusedNoEdgeBeyondHeel); nothing otherwise. Judged before either edge alone, whose
+// bound would not hold.
+std::optional<std::string> RefusedNoRoomOnFoldedWebLegs(const common::AcuteFold& fold, const FoldedWebLegs& legs,
+                                                        double radius, const FoldedWebLine* column,
+                                                        const FoldedWebLine* beam);
 
 }  // namespace tarnovell

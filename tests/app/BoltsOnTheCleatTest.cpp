@@ -60,8 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {50, com::Variant(40.0)},
                       {25, com::Variant("30 30")},
                       {37, com::Variant("30 30")}},
-                      "Holes/Bolts secondary beam, columns: Edge distance and Bolt spacing must keep the bolts on "
-                      "the leg, within 0 .. 40"},
+                      // Past its bend the 40 leg has no room for a 22 hole at all: the leg that has is named.
+                      "Holes/Bolts secondary beam, columns: no Edge distance keeps a hole (diameter 22) on the leg "
+                      "beyond the cleat's bend (at least 41 clears it, at most 29 keeps it on the leg): L2 at least 52 "
+                      "fits"},
         StoredSetCase{"BentPlateWidthShorterThanTheRows", &kBBWStored,
                       {{7, com::Variant("FL 10x120")}, {50, com::Variant(80.0)}},
                       "Holes/Bolts secondary beam, rows: Edge distance and Bolt spacing must keep the bolts on the "

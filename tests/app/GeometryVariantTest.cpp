@@ -592,6 +592,16 @@ std::string underTheFold(const char* line, const char* figure, const char* least
          " puts a hole (diameter 18) under the cleat's other leg, folded over it: at least " + least;
 }
 
+// The refusal of a hole (diameter 30) that no edge lays beyond the other leg and on the leg: the least edge that
+// clears, the most that stays on the leg, the largest hole and the least leg that fit.
+std::string noRoom(const char* line, const char* least, const char* most, const char* hole, const char* leg,
+                   const char* legLeast) {
+  return std::string(line) +
+         ", columns: no Edge distance keeps a hole (diameter 30) on the leg beyond the cleat's other leg, folded over "
+         "it (at least " + least + " clears it, at most " + most + " keeps it on the leg): Hole diameter at most " +
+         hole + " fits, or " + leg + " at least " + legLeast;
+}
+
 TEST(GeometryVariantRefusal, AColumnTypedUnderTheOtherLegOfAnAcuteFoldIsRefusedByName) {
   using tqtest::connection_types::kBBW;
   using tqtest::connection_types::kBCF;
@@ -600,6 +610,7 @@ TEST(GeometryVariantRefusal, AColumnTypedUnderTheOtherLegOfAnAcuteFoldIsRefusedB
   const Variant* minus30 = &kVariants[4];
   const Variant* plus45 = &kVariants[5];
   const Variant* minus45 = &kVariants[6];
+  static const Variant plus44{"PlanPlus44", Change::Plan, 44};
   const char* main = "Holes/Bolts main beam";
   const char* secondary = "Holes/Bolts secondary beam";
   const char* column = "Web cleat bolts on the column";
@@ -621,6 +632,15 @@ TEST(GeometryVariantRefusal, AColumnTypedUnderTheOtherLegOfAnAcuteFoldIsRefusedB
       {"BCWColumnLegClear", &kBCW, plus30, "txtColEdgeL 76", ""},
       {"BCWBeamLeg", &kBCW, plus30, "txtBColEdgeL 30", underTheFold(beam, "30", "76")},
       {"BCWBeamLegClear", &kBCW, minus30, "txtBColEdgeL 90", ""},
+      // A 30 hole fits at no edge: the least that clears the other leg (106; 113 for the line measured from the
+      // heel 7.1 behind) passes the most that keeps it on the leg (105). The words name both, and the hole and the
+      // leg that fit instead.
+      {"BBWMainLegNoRoom", &kBBW, plus45, "txtHoleDiamM 30", noRoom(main, "106", "105", "28", "L1", "121")},
+      {"BBWSecondaryLegNoRoom", &kBBW, minus45, "txtHoleDiam 30", noRoom(secondary, "113", "105", "22", "L2", "128")},
+      {"BCFColumnLegNoRoom", &kBCF, plus45, "txtHoleDiamC 30", noRoom(column, "106", "105", "28", "L1", "121")},
+      {"BCFBeamLegNoRoom", &kBCF, minus45, "txtHoleDiamW 30", noRoom(beam, "113", "105", "22", "L2", "128")},
+      // BCW short of 45: at 44 the beam's line, from the heel of the cleat 7 ahead, has no room either.
+      {"BCWBeamLegNoRoom", &kBCW, &plus44, "txtHoleDiamB 30", noRoom(beam, "105", "98", "23", "L2", "127")},
   };
   for (const TypedUnderTheFold& r : rows) {
     SCOPED_TRACE(r.name);

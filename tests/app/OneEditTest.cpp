@@ -486,6 +486,24 @@ std::vector<EditCase> cases() {
                  "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing must keep the bolts on the "
                  "leg, within 0 .. 90"),
       {"dialog set txtFirstColMidle 70", "dialog set txtFirstL1 90"})));
+  // BBW's column edge typed as the dialog shows it is the user's: the other leg typed longer leans over it, and it
+  // stays for OK to judge (the columns moved past the other leg were a proposal laid over the user's figure). Picking
+  // the rows the section and bolt lists show commits nothing else: the edge typed stays through them as well.
+  const struct {
+    const char *name, *typed, *leg, *line, *edge;
+  } typedUnderLongerLeg[] = {
+      {"MainEdgeTypedAsShownThenLongerOtherLeg", "dialog set txtColEdgeLM 93", "dialog set txtLen2Ang 160",
+       "Holes/Bolts main beam", "93"},
+      {"SecondaryEdgeTypedAsShownThenLongerOtherLeg", "dialog set txtColEdgeL 91", "dialog set txtLenAng 160",
+       "Holes/Bolts secondary beam", "91"}};
+  for (const auto& t : typedUnderLongerLeg) {
+    out.push_back(typedStays(followedBy(
+        refusedRow(kBBW, kPlan30, t.name, "dialog choose cboTypAng BFL 8x90",
+                   std::string(t.line) + ", columns: Edge distance " + t.edge +
+                       " puts a hole (diameter 18) under the cleat's other leg, folded over it: at least 96"),
+        {t.typed, "dialog choose cboTypAng BFL 8x90", "dialog choose cboBoltDiamSB 16",
+         "dialog choose cboBoltDiamMB 16", t.leg})));
+  }
   // A row spacing typed is the user's: it stays on a shorter angle, and OK names the spacing that fits.
   out.push_back(followedBy(
       refusedRow(kBCPin, kSquare, "TypedSpacingOnAShorterAngle", "dialog set txtRowMidle 83",
@@ -564,6 +582,13 @@ std::vector<EditCase> cases() {
                                      "beam 1's bottom flange cleat wants at least 58, beam 2's top flange cleat allows "
                                      "at most 30"),
                           {"dialog set txtRAngleTop1 16"}));
+  // The level beam's section chosen as the dialog shows it (the L 80x8 proposed at 20 degrees) is the user's as well:
+  // a larger radius typed on the sloped beam proposes no longer leg over it.
+  out.push_back(typedStays(followedBy(refusedRow(kBCW2, kSlope20, "ChosenAsShownLevelFlangeSectionStays",
+                                                "dialog choose cmbAngleTop2 L 80x8",
+                                                "beam 1's bottom flange cleat wants at least 63, beam 2's top flange "
+                                                "cleat allows at most 60"),
+                                     {"dialog set txtRAngleTop1 30"})));
   // Slotted column holes reach further along their slot: the column rows and columns follow the slot's length and
   // turn, off the L 50x5s' roots.
   for (const auto& [name, edits] : std::vector<std::pair<const char*, std::vector<std::string>>>{
@@ -718,6 +743,10 @@ std::vector<EditCase> controlCases() {
        {"dialog choose cboTypAng L 60x6", "dialog choose cboTypAng L 50x5", "dialog choose cboBoltDiamF 36"},
        "Beam bolts across the leg: Edge distance 25 puts a hole (diameter 39) into the angle's root, beside its "
        "other leg: at least 32"},
+      // The beam bolts' distance typed 30 (their 18 holes apart) stays under the M36's 39 holes.
+      {&kBFCF, "BeamSpacingTypedThenLargerBeamBolt",
+       {"dialog set txtFirtsSecondBoltDist 30", "dialog choose cboBoltDiamF 36"},
+       "Beam bolts along the angle: Bolt spacing 30 puts two holes (diameter 39) into each other: at least 39"},
   };
   // BCW2's first beam sloped: the column rows through the flange cleats keep to the band both beams' cleats cover
   // along the column (up to 30 from the heel at 20 degrees, 15 at 30), clear of a folded cleat's bend; a cleat box
@@ -747,6 +776,13 @@ std::vector<EditCase> controlCases() {
     both.edit.push_back("dialog click optWelded");
     out.push_back(both);
   }
+  // The row the section list shows, chosen again, is the user's choice as well: the larger beam bolt proposes no
+  // other section over it.
+  out.push_back(typedStays(followedBy(
+      refusedRow(kBFCF, kSquare, "SectionChosenAsShownThenLargerBeamBolt", "dialog choose cboTypAng L 50x5",
+                 "Beam bolts across the leg: Edge distance 25 puts a hole (diameter 39) into the angle's root, beside "
+                 "its other leg: at least 32"),
+      {"dialog choose cboBoltDiamF 36"})));
   for (const Sequence& q : sequences) {
     EditCase c = q.refusal ? refusedRow(*q.type, kSquare, q.name, "", q.refusal) : row(*q.type, kSquare, q.name, "");
     c.edit = q.edits;
@@ -756,6 +792,7 @@ std::vector<EditCase> controlCases() {
 }
 
 // The scene: the members the type's dialog picks, its first secondary changed as the row says.
+
 json sceneFor(const EditCase& c) { return tqtest::pickedMembersScene(*c.type, *c.variant); }
 
 // The dialog played on the row's scene: Create, the actions, OK; the model before and after.

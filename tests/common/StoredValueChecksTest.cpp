@@ -239,6 +239,34 @@ TEST(FoldBend, AHoleInTheBendIsRefusedNamingTheEdgeThatFits) {
       << fromToe;
 }
 
+// The other leg folded over the first 90 of a 118 leg: a 30 hole fits at no edge (at least 105 clears the other leg,
+// at most 103 keeps the hole on the leg). The refusal names both, the largest hole and the least leg that fit; with a
+// second column 20 on, the hole that would fit is smaller than the bolt, and only the leg is named; measured from a
+// heel 6 behind, the leg's room is shorter. Where an edge fits, nothing is said. (Whole figures: the same words at any
+// display decimals.)
+TEST(FoldedLeg, NoEdgeForTheHolesNamesTheHoleAndTheLegThatFit) {
+  const common::FieldsBesideTheEdge fields{"Hole diameter", 16, "L1", 118};
+  const std::string head = "Columns: no Edge distance keeps a hole (diameter 30) on the leg beyond ";
+  const std::string folded = head + "the cleat's other leg, folded over it (at least 105 clears it, at most ";
+  struct Case {
+    double span, extent;
+    const char* beyond;
+    std::optional<std::string> words;
+  };
+  const Case cases[] = {
+      {0, 118, common::kBeyondFoldedLeg,
+       folded + "103 keeps it on the leg): Hole diameter at most 28 fits, or L1 at least 120"},
+      {20, 118, common::kBeyondFoldedLeg, folded + "83 keeps it on the leg): L1 at least 140 fits"},
+      {0, 112, common::kBeyondFoldBend,
+       head + "the cleat's bend (at least 105 clears it, at most 97 keeps it on the leg): Hole diameter at most 22 "
+              "fits, or L1 at least 126"},
+      {0, 120, common::kBeyondFoldedLeg, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(common::RefusedNoEdgeBeyondHeel("Columns", 90, c.span, c.extent, 30, c.beyond, fields), c.words)
+        << c.extent << " " << c.span;
+}
+
 // Neighbouring holes of one line keep apart by the room a hole takes along it: a round hole's diameter (rims just
 // touching allowed), a slot drawn along the line its length more; a slot turned across the line only its diameter.
 // A list of the one distance 0 is one bolt. The refusal names the first spacing under it and the least that fits.

@@ -1239,10 +1239,7 @@ std::string listed(const std::vector<std::string>& lines) {
 std::vector<std::string> unsound(const ModelFindings& f) {
   std::vector<std::string> out;
   if (!f.holes.empty()) out.push_back("holes across an edge of their part:\n" + listed(f.holes));
-  // Two holes sharing their part's material (`sharedHoles`) are reported only, not yet unsound: the layouts some
-  // paths lay still cut them into each other, and no check refuses them before they are built (StifAngBFCF's dialog
-  // keeps the beam bolts 25 apart when their bolt grows to a 39 hole; stored sets keep BBW's main-beam columns 10
-  // apart under 22 holes and StifAngVert's rows 16 apart under 18 holes).
+  if (!f.sharedHoles.empty()) out.push_back("holes sharing their part's material:\n" + listed(f.sharedHoles));
   for (const auto& [what, lines] : {std::pair{"bolts", &f.bolts}, {"welds", &f.welds},
                                     {"welds short of their contact", &f.contacts}, {"fits", &f.fits},
                                     {"connections on one joint", &f.joints}, {"parts sharing volume", &f.overlaps},

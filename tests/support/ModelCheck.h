@@ -61,7 +61,7 @@ struct ModelFindings {
   std::vector<std::string> contacts;  // two welded parts whose welds cover no more than half their largest contact
   std::vector<std::string> held;  // a part or secondary member that no chain of bolts and welds joins to the main one
   std::vector<std::string> holes;  // a hole that breaks out of the material of a part its bolt passes
-  // Two holes of one part that share its material (bolts' and drilled alike); reported only, unsound() says why.
+  // Two holes of one part that share its material (bolts' and drilled alike).
   std::vector<std::string> sharedHoles;
   // A part or member standing where a bolt's head or nut stands.
   std::vector<std::string> headRoom;

@@ -121,4 +121,16 @@ TEST(ProposedFigure, AListFollowsUntilTheUserChoosesARow) {
   EXPECT_EQ(list.Text(), "L 50x5");
 }
 
+// Choosing the row the list shows is the user's act as well: the proposal stops there.
+TEST(ProposedFigure, AListStopsFollowingWhenTheUserChoosesTheRowShown) {
+  forms::ComboBox list{"cboTypAng"};
+  for (const char* row : {"L 50x5", "L 60x6"}) list.AddItem(row);
+  list.setListIndex(0);
+  common::ProposedFigure figure;
+  figure.proposing(list);
+  list.userChoose("L 50x5");
+  figure.follow(list, [&] { list.setListIndex(1); });
+  EXPECT_EQ(list.Text(), "L 50x5");
+}
+
 }  // namespace

@@ -208,6 +208,21 @@ TEST_F(ComboRules, RefillRaisesOnlyTheFinalText) {
   }
 }
 
+// A row the user picks commits, the row already shown as well: AfterUpdate each time, while Change and Click stay
+// silent for a text and a row that did not change. Typing the text shown commits nothing.
+TEST_F(ChoiceControls, ARowPickedCommitsEvenTheRowShown) {
+  for (const char* s : {"L 50x5", "L 60x6"}) f->cbo->AddItem(s);
+  f->cbo->setListIndex(0);
+  f->clicks.clear();
+  f->cbo->AfterUpdate = [this] { f->clicks.push_back("AfterUpdate " + f->cbo->Text()); };
+  f->cbo->userChoose("L 50x5");
+  f->cbo->userChoose("L 60x6");
+  f->cbo->userChoose("L 60x6");
+  f->cbo->userReplace("L 60x6");
+  EXPECT_EQ(f->clicks, (std::vector<std::string>{"AfterUpdate L 50x5", "Change 'L 60x6' 1", "Click 1",
+                                                  "AfterUpdate L 60x6", "AfterUpdate L 60x6"}));
+}
+
 TEST_F(ChoiceControls, SpinButtonStaysInItsRangeAndRaisesChangeOnlyWhenItMoves) {
   auto* spn = new SpinButton("spn");
   std::unique_ptr<SpinButton> own(spn);
