@@ -135,19 +135,25 @@ const std::vector<stiffener_values::StoredHole<QBBW>>& clZELM_QuistorbenBBW::hol
 
 void clZELM_QuistorbenBBW::refuseUnusableStoredValues() {
   stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), holes(), [this] {
-    auto refusal = RefusedBoltLayout(StoredBoltLayout());
+    // A stored chamfer below the root radius is raised to the least that clears it as the plate is cut, not refused.
+    const std::string chamfer = stiffener_values::StoredText(ctChamStif);
+    const double radius = struct_->MemberScaleFactor(IDmaster) * struct_->MemberCornerSize(IDmaster);
+    auto refusal =
+        RefusedChamfer(chamfer, std::min(radius, vb::Val(chamfer)), MostChamfer(ctThickStif->NumericValue()));
+    if (!refusal) refusal = RefusedBoltLayout(StoredBoltLayout());
     return refusal ? refusal : RefusedCope(StoredCopeFields());
   });
 }
 
-std::optional<std::string> clZELM_QuistorbenBBW::RefusedChamfer(const std::string& text, double least) {
-  if (vb::Val(text) >= least - 1e-9) return std::nullopt;
-  return common::PlacedRefusal(
-      "Stiffener",
-      common::AllowedRangeText({"Chamfer", common::ValueRule::Number, least, stiffener_values::kFieldMax},
-                               common::DisplayDecimals()) +
-          " to keep the stiffener clear of the main beam's root radius",
-      text);
+std::optional<std::string> clZELM_QuistorbenBBW::RefusedChamfer(const std::string& text, double least, double most) {
+  const double chamfer = vb::Val(text);
+  if (chamfer >= least - 1e-9 && chamfer <= most + 1e-9) return std::nullopt;
+  return common::PlacedRefusal("Stiffener",
+                               common::AllowedRangeText({"Chamfer", common::ValueRule::Number, least, most},
+                                                        common::DisplayDecimals()) +
+                                   " to keep the stiffener clear of the main beam's root radius and an edge "
+                                   "along the main web between its two chamfers as long as the plate is thick",
+                               text);
 }
 
 clZELM_QuistorbenBBW::BoltLayout clZELM_QuistorbenBBW::StoredBoltLayout() const {

@@ -65,6 +65,11 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // The largest turn off square, in radians, the stiffener is laid for on the bound main beam: where its chamfers
   // leave an edge between them, the arc cosine of twice its root radius over the height between its flanges.
   double LargestTurnForChamfers();
+  // The height between the main beam's flanges (model units), the stiffener's length from flange to flange.
+  double HeightBetweenFlanges();
+  // The largest chamfer (at the field's decimals) whose two cuts, one from each flange, leave an edge along the main
+  // web between them at least as long as the plate (`thickness`) is thick.
+  double MostChamfer(double thickness);
   // What the type says of a secondary beam turned further (the bound, in radians), before the criteria text.
   std::string TurnedTooFarText(double largest);
 
@@ -189,10 +194,10 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // root radius across this pair's turn (`Start::ChamferToBuild`). Read by every part of the build (outline, welds,
   // ribs, the plate's record) and never written back; fails as reading the main beam's corner fails: a pair turned and turned back gets the plate it had.
   double BuiltChamfer();
-  // A chamfer (the field's text) below that least chamfer (`least`): the refusal line naming the field and the
-  // chamfers that build, in the shared range text; nothing when it clears (a text that is no number is the field
-  // check's).
-  static std::optional<std::string> RefusedChamfer(const std::string& text, double least);
+  // A chamfer (the field's text) below that least chamfer (`least`) or above the most that leaves an edge along the
+  // main web (`MostChamfer`, `most`): the refusal line naming the field and the chamfers that build, in the shared range text;
+  // nothing when it fits (a text that is no number is the field check's).
+  static std::optional<std::string> RefusedChamfer(const std::string& text, double least, double most);
   void CalcHSP();
   void DefSlavePosition();
   // The side of the main beam the secondary lies on and which way it runs across it (`SlaveSideFlag`,

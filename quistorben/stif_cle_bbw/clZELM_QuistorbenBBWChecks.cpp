@@ -31,12 +31,28 @@ namespace {
 void refuseMembers() { common::frmErrors::instance()->CallErrorPrompt(1); }
 }  // namespace
 
+double clZELM_QuistorbenBBW::HeightBetweenFlanges() {
+  const host::PlaneSet MH = struct_->MemberHPlanes(IDmaster);
+  return std::fabs(MH.P[3][1] + MH.P[3][2]);
+}
+
 double clZELM_QuistorbenBBW::LargestTurnForChamfers() {
   const double radius = struct_->MemberScaleFactor(IDmaster) * struct_->MemberCornerSize(IDmaster);
-  const host::PlaneSet MH = struct_->MemberHPlanes(IDmaster);
-  const double height = std::fabs(MH.P[3][1] + MH.P[3][2]);
+  const double height = HeightBetweenFlanges();
   if (!(height > 0) || 2 * radius >= height) return 0;
   return std::min(std::acos(2 * radius / height), kLargestPlanTurn * Pi / 180);
+}
+
+double clZELM_QuistorbenBBW::MostChamfer(double thickness) {
+  // Each chamfer's leg along the plate runs from its flange towards the other: at half the height they meet, and
+  // past it the outline folds over itself. Short of that the plate's weld to the web runs along what is left between
+  // them: an edge a millimetre long (chamfers of 186 on an IPE 400 turned 75 degrees) is met by the web over the
+  // chamfers' ends as much as over the edge, and the weld covers a third of that contact. The edge is kept at least
+  // as long as the plate is thick. Turned within a fifth of a degree of the turn where the least chamfers meet, the
+  // least across the turn leaves less: the plate is cut with it whatever the field holds, so it is the most.
+  const double radius = struct_->MemberScaleFactor(IDmaster) * struct_->MemberCornerSize(IDmaster);
+  return std::max(common::ShownUpperBound((HeightBetweenFlanges() - thickness) / 2, uniPrec),
+                  common::ShownLowerBound(ChamferMinimum(radius), uniPrec));
 }
 
 std::string clZELM_QuistorbenBBW::TurnedTooFarText(double largest) {

@@ -217,7 +217,8 @@ clZELM_QuistorbenBBW::BoltLayout frmQuistorbenBBW::shownBoltLayout() {
 
 std::optional<std::string> frmQuistorbenBBW::refusedBoltLayout() {
   // The chamfer's bound is the field's own (the host refuses a chamfer below it as well, but without a word of why).
-  if (auto refusal = clZELM_QuistorbenBBW::RefusedChamfer(txtCham->Text(), chamferBound_)) return refusal;
+  const double mostChamfer = com::checked(Conn)->MostChamfer(vb::Val(cboThick->Text()));
+  if (auto refusal = clZELM_QuistorbenBBW::RefusedChamfer(txtCham->Text(), chamferBound_, mostChamfer)) return refusal;
   auto refusal = com::checked(Conn)->RefusedBoltLayout(shownBoltLayout());
   if (refusal) return refusal;
   return Conn->RefusedCope(shownCopeFields());

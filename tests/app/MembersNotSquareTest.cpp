@@ -843,8 +843,9 @@ namespace members_not_square {
 // it builds (22 the same connection again, cut with 25). The store keeps the figure given: 21 after the Update.
 TEST(StifCleBBWTurnedSinceBuilt, UpdateAndModifyOkCutTheSameChamfer) {
   const std::string modify = "select 10\narun Quistorben1.QuistorbenBBWModify\ndialog show txtCham\n";
-  const std::string refusal = "Stiffener, Chamfer: allowed 21 .. 32767 to keep the stiffener clear of the main beam's "
-                              "root radius (value \"15\")";
+  const std::string refusal = "Stiffener, Chamfer: allowed 21 .. 181 to keep the stiffener clear of the main beam's "
+                              "root radius and an edge along the main web between its two chamfers as long as the "
+                              "plate is thick (value \"15\")";
   const Played update = play({"CleTurnedSinceUpdate", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, true, ""});
   const Played ok = play({"CleTurnedSinceModifyOk", "stifclebbw.json", "B1", turnedInPlan(30),
                           modify + "dialog click btnOK", true, ""});

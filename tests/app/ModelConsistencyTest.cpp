@@ -361,6 +361,32 @@ TEST_F(ModelCheck, AContourPlateIsItsOutline) {
       << f.bolts[0];
 }
 
+// A contour plate's outline is one loop: a plate 200 along its outer edge whose two 45-degree chamfers, 110 each,
+// run past each other on its far edge folds over itself, though a point in the fold still reads as inside it; at 90
+// each they leave a 20 edge and one loop.
+TEST_F(ModelCheck, AContourPlatesOutlineThatCrossesItselfIsFound) {
+  struct Case {
+    std::vector<Point3> outline;
+    bool folded;
+  };
+  for (const Case& c : {Case{{{0, 0, 0}, {110, 100, 0}, {90, 100, 0}, {200, 0, 0}}, true},
+                        Case{{{0, 0, 0}, {90, 100, 0}, {110, 100, 0}, {200, 0, 0}}, false}}) {
+    SCOPED_TRACE(c.folded);
+    const int32_t id = plateOnTheFlange(c.outline);
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    if (c.folded) {
+      ASSERT_EQ(f.outlines.size(), 1u) << tqtest::listed(f.outlines);
+      EXPECT_NE(f.outlines[0].find("contour plate " + std::to_string(id) + ": its outline's edges 1 and 3 cross"),
+                std::string::npos)
+          << f.outlines[0];
+      EXPECT_FALSE(tqtest::unsound(f).empty());
+    } else {
+      EXPECT_TRUE(f.outlines.empty()) << tqtest::listed(f.outlines);
+    }
+    host.model().erase(id);
+  }
+}
+
 // A hole lies wholly in the material of every part its bolt passes: an 18 hole through the web 2 from the beam's end
 // (x 0) breaks 7 out of it, one 10 from the end lies in it; 20 from the end, a slot 30 long along the beam reaches
 // past the end and one turned across the beam does not; near the upper flange the rim runs on into the flange, which

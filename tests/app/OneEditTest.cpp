@@ -48,11 +48,16 @@ const Variant kPlan30{"Plan30", Change::Plan, 30};
 const Variant kPlanMinus30{"PlanMinus30", Change::Plan, -30};
 const Variant kPlan40{"Plan40", Change::Plan, 40};
 const Variant kPlanMinus45{"PlanMinus45", Change::Plan, -45};
+const Variant kPlanMinus75{"PlanMinus75", Change::Plan, -75};
 const Variant kPlanMinus82{"PlanMinus82", Change::Plan, -82};
 const Variant kPlanMinus83{"PlanMinus83", Change::Plan, -83};
 const char* const kCleWiderForNuts =
     "Bolt column: no edge distance leaves room for the bolts' heads and nuts clear of the main beam's web on this "
     "turn: a Width of at least ";
+
+const char* const kCleChamfersApart =
+    "Stiffener, Chamfer: allowed 21 .. 181 to keep the stiffener clear of the main beam's root radius and an edge "
+    "along the main web between its two chamfers as long as the plate is thick (value \"200\")";
 
 struct EditCase {
   std::string name;
@@ -221,13 +226,17 @@ std::vector<EditCase> cases() {
       row(kCleBBW, kPlan30, "Section", "dialog choose cboThick 15"),
       row(kCleBBW, kPlan30, "Gap", "dialog set txtGap 20"),
       // Turned far, the chamfers across the turn reach the bolt column and leave the rows a band beside them: the
-      // rows proposed follow every edit that moves it, or the count in it (a longer chamfer, 200, narrows the band
-      // to 115.5 .. 161.5 at -83 degrees; a wider plate moves the column off the cut, and the pair comes back).
-      // Bolted that far, no column on the default plate leaves room for the nuts facing the main web: the dialog
+      // rows proposed follow every edit that moves it, or the count in it (a longer chamfer, 181, narrows the band
+      // at -75 degrees to 79 .. 198 from the top: the rows 69.5 from it move down to 79).
+      // Bolted further, no column on the default plate leaves room for the nuts facing the main web: the dialog
       // proposes the width that does (138 at -82, 156 at -83), and a narrower one typed is refused with it named. A
       // third row spreads the rows over the height with their holes in the secondary's web.
-      row(kCleBBW, kPlanMinus82, "Chamfer", "dialog set txtCham 200"),
-      row(kCleBBW, kPlanMinus83, "Chamfer", "dialog set txtCham 200"),
+      row(kCleBBW, kPlanMinus75, "Chamfer", "dialog set txtCham 181"),
+      // Two chamfers of 200 from the flanges of an IPE 400 (373 between them) run past each other along the main
+      // web: the plate's outline would fold over itself. The chamfer typed stays, and OK names the most that leaves
+      // the 10 plate an edge on the web as long as it is thick.
+      typedStays(refusedRow(kCleBBW, kPlanMinus82, "Chamfer", "dialog set txtCham 200", kCleChamfersApart)),
+      typedStays(refusedRow(kCleBBW, kPlanMinus83, "Chamfer", "dialog set txtCham 200", kCleChamfersApart)),
       row(kCleBBW, kPlanMinus83, "Rows", "dialog set txtRows 3"),
       row(kCleBBW, kSquare, "Rows", "dialog set txtRows 3"),
       refusedRow(kCleBBW, kPlanMinus83, "Width", "dialog set txtWidth 120", std::string(kCleWiderForNuts) + "156"),
@@ -389,13 +398,14 @@ std::vector<EditCase> cases() {
                  "hole of the bolt through both (at this gap it laps it by 25.5"),
       {"dialog choose cboBoltDiam 24"}));
   // Typing is the user's act: a figure typed equal to the one shown is the user's, and no longer follows the edits
-  // after it. StifCleBBW's top row edge typed as shown keeps the rows where the chamfer's band no longer holds them;
+  // after it. StifCleBBW's top row edge typed as shown keeps the rows where the chamfer's band no longer holds them
+  // (the proposal moves them down, as the row "StifCleBBW_PlanMinus75_Chamfer" builds);
   // StifAngHor's width typed as proposed stays under the width a larger angle asks.
   out.push_back(typedStays(followedBy(
-      refusedRow(kCleBBW, kPlanMinus82, "RowsTypedAsShown", "dialog set txtRowEdgeT 69.5",
+      refusedRow(kCleBBW, kPlanMinus75, "RowsTypedAsShown", "dialog set txtRowEdgeT 69.5",
                  "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener "
-                 "beside its chamfers"),
-      {"dialog set txtCham 260"})));
+                 "beside its chamfers, within 79 .. 198"),
+      {"dialog set txtCham 181"})));
   // BBW turned 30 degrees, its cleats bent from plate: the acute cleat's legs lean over each other as far as they are
   // long, and the columns clear of the other leg follow a leg's length typed (93 from the heel on a 100 leg, an 18
   // hole cut across its toe), or a hole typed, as they follow the section; BCW's and BCF's web cleats bent from plate

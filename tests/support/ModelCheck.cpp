@@ -471,6 +471,33 @@ void checkDrills(const hostsim::Host& host, int32_t part, const hostsim::Object&
   }
 }
 
+// A contour plate's outline is one loop round its material: two of its edges that cross each other fold it over
+// itself (a plate whose two chamfers overlap along its edge: the material past the crossing is no plate at all,
+// though an inside-or-outside test still reads it as one).
+void checkOutline(int32_t id, const hostsim::Object& o, ModelFindings& f) {
+  std::vector<Point3> loop = o.plate->contour;
+  if (loop.size() > 1 && loop.front()[0] == loop.back()[0] && loop.front()[1] == loop.back()[1]) loop.pop_back();
+  const std::size_t n = loop.size();
+  if (n < 4) return;
+  // Which side of a -> b the point p lies, as a length off the line: 0 within a hair.
+  const auto side = [](const Point3& a, const Point3& b, const Point3& p) {
+    const double ex = b[0] - a[0], ey = b[1] - a[1], len = std::hypot(ex, ey);
+    if (!(len > 0)) return 0;
+    const double off = (ex * (p[1] - a[1]) - ey * (p[0] - a[0])) / len;
+    return off > 1e-6 ? 1 : off < -1e-6 ? -1 : 0;
+  };
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;  // the edges meeting at the first corner
+      const Point3 &a0 = loop[i], &a1 = loop[(i + 1) % n], &b0 = loop[j], &b1 = loop[(j + 1) % n];
+      if (side(a0, a1, b0) * side(a0, a1, b1) < 0 && side(b0, b1, a0) * side(b0, b1, a1) < 0) {
+        f.outlines.push_back("contour plate " + std::to_string(id) + ": its outline's edges " +
+                             std::to_string(i + 1) + " and " + std::to_string(j + 1) + " cross each other");
+        return;
+      }
+    }
+}
+
 void checkWeld(const hostsim::Host& host, int32_t id, const hostsim::WeldRecord& w, ModelFindings& f) {
   const std::string name = "weld " + std::to_string(id) + " (" + w.creator + ", index " + std::to_string(w.index) + ")";
   double length = 0;
@@ -1158,6 +1185,7 @@ ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
     const hostsim::Object& o = host.model().get(id);
     if (o.bolts) checkBolts(host, id, *o.bolts, f, cutHoles);
     if (o.member || o.plate) checkDrills(host, id, o, f, cutHoles);
+    if (o.plate && !o.plate->contour.empty()) checkOutline(id, o, f);
     if (o.weld) checkWeld(host, id, *o.weld, f);
     if (o.weld && o.weld->master != o.weld->slave)
       welded[std::minmax(o.weld->master, o.weld->slave)].push_back(id);
@@ -1215,7 +1243,7 @@ std::vector<std::string> unsound(const ModelFindings& f) {
   for (const auto& [what, lines] : {std::pair{"bolts", &f.bolts}, {"welds", &f.welds},
                                     {"welds short of their contact", &f.contacts}, {"fits", &f.fits},
                                     {"connections on one joint", &f.joints}, {"parts sharing volume", &f.overlaps},
-                                    {"held by nothing", &f.held},
+                                    {"held by nothing", &f.held}, {"outlines folded over", &f.outlines},
                                     {"parts where a bolt's head or nut stands", &f.headRoom}})
     if (!lines->empty()) out.push_back(std::string(what) + ":\n" + listed(*lines));
   return out;

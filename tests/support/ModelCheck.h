@@ -13,6 +13,7 @@
 //   bend; a hole a library drilled in a part itself, outside any bolt group (a mounting hole), is judged alike;
 // - no two holes cut in one piece of a part (bolts' and drilled, slots drawn out) share its area beyond the touch
 //   tolerance (`sharedHoles`);
+// - a contour plate's outline is one loop: no two of its edges cross (`outlines`);
 // - every weld lies on both parts it joins (a contour plate within its outline) and has length;
 // - the welds of two parts together cover the larger part of their largest face-to-face contact: a face of a piece of
 //   one against a piece of the other, a piece being all the slices a skewed end cut it into (so their union), a
@@ -64,6 +65,8 @@ struct ModelFindings {
   std::vector<std::string> sharedHoles;
   // A part or member standing where a bolt's head or nut stands.
   std::vector<std::string> headRoom;
+  // A contour plate whose outline crosses itself.
+  std::vector<std::string> outlines;
 };
 
 // Names for the messages: the scene's aliases of member ids ("MB", "S1").

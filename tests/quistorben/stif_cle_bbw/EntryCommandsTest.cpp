@@ -186,3 +186,41 @@ TEST_F(StifCleBBWTest, ACopeThatLeavesAFlangeInTheStiffenersWayIsRefused) {
 }
 
 }  // namespace stifclebbwtest
+
+namespace stifclebbwtest {
+
+// A stored chamfer is cut from each flange of the IPE 400 (373 between them) along the plate: the two must leave the
+// 10 plate an edge on the main web at least as long as it is thick, or its outline would fold over itself (two 187
+// chamfers run past each other). A copy of a set storing one longer is refused naming the most, nothing built; 181
+// builds, welded. A stored chamfer below the root radius is no refusal: it is cut at the least that clears it.
+TEST_F(StifCleBBWTest, AStoredChamferThatLeavesTheWebNoEdgeIsRefused) {
+  const std::pair<double, const char*> cases[] = {
+      {187, "Stiffener, Chamfer: allowed 21 .. 181 to keep the stiffener clear of the main beam's root radius and an "
+            "edge along the main web between its two chamfers as long as the plate is thick (value \"187\")"},
+      {182, "Stiffener, Chamfer: allowed 21 .. 181 to keep the stiffener clear of the main beam's root radius and an "
+            "edge along the main web between its two chamfers as long as the plate is thick (value \"182\")"},
+      {181, nullptr},
+      {10, nullptr}};
+  double x = 500;
+  for (const auto& [chamfer, refusal] : cases) {
+    SCOPED_TRACE(chamfer);
+    x += 500;
+    const int32_t s = addMember("IPE 300", {x, -3000, 3000}, {x, -4.3, 3000});
+    auto c = connection(mainBeam, s, false);  // welded: no bolt rows to keep beside the chamfers
+    set(c->ctChamStif, chamfer);
+    ASSERT_TRUE(c->PreGenerate());
+    c->pparam->TransferValues(-1);
+    const size_t before = host.model().ids().size();
+    int32_t a = 0, b = 0;
+    if (!refusal) {
+      EXPECT_NO_THROW(c->onCopy(a, b));
+      EXPECT_NE(c->idc, 0);
+      continue;
+    }
+    EXPECT_THROW(c->onCopy(a, b), com::ComError);
+    EXPECT_EQ(lines(refusal), 1) << host.transcriptText(hostsim::Channel::PrintLine);
+    EXPECT_EQ(host.model().ids().size(), before);
+  }
+}
+
+}  // namespace stifclebbwtest
