@@ -161,27 +161,24 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
   return RefusedBoltLine(caption, plate, first, spacing, parser, 0.0, extent, hole);
 }
 
-namespace {
-// The distances of a spacing list's text as the generators read them: only the positions its last index counts.
-std::vector<double> countedSpacings(const std::string& spacing, host::ZeLMParamValue& parser) {
+std::vector<double> CountedSpacings(host::ZeLMParamValue& parser, const com::Variant& list) {
   std::vector<double> d;
   int16_t last = -1;
-  parser.ParseSpacingList(com::Variant(spacing), d, last);
+  parser.ParseSpacingList(list, d, last);
   d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));
   return d;
 }
-}  // namespace
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::string& spacing, host::ZeLMParamValue& parser, double from,
                                            double to, const LineHole& hole) {
-  return RefusedBoltLine(caption, plate, first, countedSpacings(spacing, parser), from, to, hole);
+  return RefusedBoltLine(caption, plate, first, CountedSpacings(parser, com::Variant(spacing)), from, to, hole);
 }
 
 std::optional<std::string> RefusedBoltSpacing(std::string_view caption, const std::string& spacing,
                                               host::ZeLMParamValue& parser, const LineHole& hole) {
   if (!(hole.diameter > 0)) return std::nullopt;
-  return RefusedBoltSpacing(caption, countedSpacings(spacing, parser), hole);
+  return RefusedBoltSpacing(caption, CountedSpacings(parser, com::Variant(spacing)), hole);
 }
 
 double AngleFlatOf(host::ZeLMSectionCatalogue& catalogue, const std::string& section) {

@@ -105,6 +105,10 @@ struct LineHole {
 // dialog proposes for it.
 LineHole SlottedLineHole(double hole, double slotLength, double rotationDegrees, bool alongColumns);
 
+// The distances of a spacing list (its text, or the parameter's value) as the generators lay them: only the positions
+// its last index counts, split by `parser` as the host splits it.
+std::vector<double> CountedSpacings(host::ZeLMParamValue& parser, const com::Variant& list);
+
 // Two neighbouring holes of one line cut into each other (common::HolesApartAlongLine): the refusal line naming the
 // line (`caption`), the first spacing under the room a hole takes along the line, the hole, and the least spacing that
 // keeps them apart, as the drawing shows lengths; nothing when every spacing does.

@@ -40,10 +40,8 @@ double spacingSum(host::ZeLMParamValue& list) {
 
 // The first distance of a spacing list (0 for none).
 double firstSpacing(host::ZeLMParamValue& list) {
-  std::vector<double> d;
-  int16_t last = -1;
-  list.ParseSpacingList(list.Value(), d, last);
-  return last >= 0 ? d[0] : 0.0;
+  const std::vector<double> d = common::CountedSpacings(list, list.Value());
+  return d.empty() ? 0.0 : d[0];
 }
 
 // An edited field's parameter takes the field's text before a rule counts with it; a text that is no value yet
@@ -218,15 +216,14 @@ void frmConStifAngBFCF::writeMountingHoleLengthProposal() {
 bool frmConStifAngBFCF::writeBeamSpacingProposal() {
   clZELM_ConStifAngBFCF& c = *checked(Conn);
   const double hole = c.BeamHoleDiameter();
-  std::vector<double> d;
-  int16_t last = -1;
-  c.cttxtFirtsSecondBoltDist->ParseSpacingList(c.cttxtFirtsSecondBoltDist->Value(), d, last);
-  bool apart = true;
-  for (int i = 0; i <= last; ++i) apart = apart && common::HolesApartAt(d[static_cast<std::size_t>(i)], hole);
+  host::ZeLMParamValue& list = *c.cttxtFirtsSecondBoltDist;
+  const std::vector<double> d = common::CountedSpacings(list, list.Value());
+  const bool apart =
+      std::all_of(d.begin(), d.end(), [&](double distance) { return common::HolesApartAt(distance, hole); });
   // A line of one bolt (no distance) has no holes to keep apart; the usual distance comes back once it fits again.
   const double proposed =
       common::HolesApartAt(usualBeamSpacing_, hole) ? usualBeamSpacing_ : common::ShownLowerBound(hole, uniPrec);
-  if (last < 0 || (apart && (last > 0 || std::fabs(d[0] - proposed) < 1e-9))) return false;
+  if (d.empty() || (apart && (d.size() > 1 || std::fabs(d[0] - proposed) < 1e-9))) return false;
   // The chain recounted by the write keeps its end distance, as the usual chain does (proposeBeamChain), unless the
   // user typed the other one: the bolts stay where they were on the beam side. Split alike, an M36's distance moved
   // the first bolt from 110 to 61 past the beam's end, and the mounting hole's slot beside them broke out of it.

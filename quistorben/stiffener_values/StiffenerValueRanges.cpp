@@ -10,11 +10,7 @@
 namespace quistorben::stiffener_values {
 
 std::vector<double> SpacingDistances(host::ZeLMParamValue& parser, const std::string& text) {
-  std::vector<double> d;
-  int16_t last = -1;
-  parser.ParseSpacingList(com::Variant(text), d, last);
-  d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));
-  return d;
+  return common::CountedSpacings(parser, com::Variant(text));
 }
 
 GroupLine OneBoltAtLeast(std::vector<double> distances, int16_t lastIndex) {

@@ -3,6 +3,7 @@
 // dialog's derived sizes and the offset between the beam axes.
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "common/geometry/section_codes.h"
@@ -368,11 +369,7 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   const auto refusedLine = [&](const char* leg, const char* line, const char* plate, const com::Variant& first,
                                const com::Variant* spacing, double extent, const common::LineHole& hole,
                                double from = 0.0) -> std::optional<std::string> {
-    if (spacing) {
-      int16_t last = -1;
-      checked(ctDistRows)->ParseSpacingList(*spacing, d, last);
-      d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
-    }
+    if (spacing) d = common::CountedSpacings(*checked(ctDistRows), *spacing);
     const double firstDistance = common::ValOfText(first);
     if (common::BoltLineOnPlate(firstDistance, d, from + hole.reach, extent - hole.reach) &&
         hole.apartAlong(d))
@@ -406,12 +403,8 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   // and the leg that fit.
   if (thickness > 0) {
     const auto span = [&](const com::Variant& list) {
-      int16_t last = -1;
-      checked(ctDistRows)->ParseSpacingList(list, d, last);
-      d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));
-      double sum = 0;
-      for (double x : d) sum += x;
-      return sum;
+      const std::vector<double> counted = common::CountedSpacings(*checked(ctDistRows), list);
+      return std::accumulate(counted.begin(), counted.end(), 0.0);
     };
     const auto bolt = [](const ParamPtr& p) { return p ? p->NumericValue() : 0.0; };
     const auto beyond = [](double over, double bend) {

@@ -266,11 +266,7 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
   const bool SL = layout.secondLeft && second.made, SR = layout.secondRight && second.made;
 
   const auto spacings = [&](const std::string& spacing) {
-    std::vector<double> d;
-    int16_t last = -1;
-    checked(cttxtFirstRowMiddle)->ParseSpacingList(com::Variant(spacing), d, last);
-    d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
-    return d;
+    return common::CountedSpacings(*checked(cttxtFirstRowMiddle), com::Variant(spacing));
   };
   const auto refusedLine = [&](const char* page, const char* line, const char* plate, const std::string& edge,
                                const std::string& spacing, double extent, const common::LineHole& hole) {

@@ -89,10 +89,7 @@ std::optional<std::string> clZELM_TarnovellBCPin::RefusedBoltLayout(const BoltLa
   // across the leg stand for both groups.
   const std::optional<CatalogueSection> angle = catalogueSection(*checked(gMacroEnv), layout.angleSection);
   if (!angle) return std::nullopt;  // no angle of this section is made
-  std::vector<double> d;
-  int16_t last = -1;
-  checked(cttxtRowMidle)->ParseSpacingList(com::Variant(layout.rows), d, last);
-  d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
+  const std::vector<double> d = common::CountedSpacings(*checked(cttxtRowMidle), com::Variant(layout.rows));
   constexpr const char* kPage = "Holes/Bolts";
   if (auto r = common::RefusedBoltLine(std::string(kPage) + ", rows", "angle", vb::Val(layout.rowEdge), d, 0.0,
                                        vb::Val(layout.angleLength), layout.hole))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <numeric>
 #include <vector>
 
 #include "common/geometry/vector_helpers.h"
@@ -21,13 +22,8 @@ namespace tarnovell {
 namespace {
 // What a spacing list's distances add up to, as the generators lay them: those its last index counts.
 double spacingSpan(host::ZeLMParamValue& parser, const std::string& list) {
-  std::vector<double> d;
-  int16_t last = -1;
-  parser.ParseSpacingList(com::Variant(list), d, last);
-  double sum = 0;
-  for (int16_t i = 0; i <= last && static_cast<std::size_t>(i) < d.size(); ++i)
-    sum += d[static_cast<std::size_t>(i)];
-  return sum;
+  const std::vector<double> d = common::CountedSpacings(parser, com::Variant(list));
+  return std::accumulate(d.begin(), d.end(), 0.0);
 }
 }  // namespace
 
