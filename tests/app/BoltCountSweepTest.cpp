@@ -6,8 +6,6 @@
 // across its end where no even spacing between the old edges kept them apart.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -62,25 +60,31 @@ std::string flanRefusal(const char* least) {
 
 // StifAngFlan's web bolts along the angle, 18 holes (0.56 in an inch drawing) on the stretch of the angle beyond the
 // secondary's end: a 150 angle gives the square pair 65, the pair turned 30 degrees 52 beyond a web end 13 along.
+// Each row: the pair, inches or not, the length typed, the most bolts that fit, the least length one more needs.
+struct FlanRow {
+  const char* name;
+  const Variant* variant;
+  bool inches;
+  const char *length, *least;
+  int most;
+};
+const FlanRow kFlanRows[] = {
+    {"FlanSquare150", &kSquare, false, "150", "157", 3},  {"FlanSquare200", &kSquare, false, "200", "211", 6},
+    {"FlanPlan30_150", &kPlan30, false, "150", "165", 2}, {"FlanPlan30_200", &kPlan30, false, "200", "201", 4},
+    {"FlanPlanMinus30_150", &kPlanMinus30, false, "150", "153", 3},
+    {"FlanPlanMinus30_200", &kPlanMinus30, false, "200", "207", 6},
+    {"FlanShort20_150", &kShort20, false, "150", "157", 3},
+    // An inch drawing: the same pairs, lengths in inches.
+    {"FlanSquareInches6", &kSquare, true, "6", "6.12", 4}, {"FlanSquareInches8", &kSquare, true, "8", "8.36", 8},
+    {"FlanPlan30Inches6", &kPlan30, true, "6", "6.01", 2}, {"FlanPlan30Inches8", &kPlan30, true, "8", "8.25", 6},
+    {"FlanPlanMinus30Inches6", &kPlanMinus30, true, "6", "6.48", 6}};
+
 const std::vector<SweepLine>& lines() {
   static const std::vector<SweepLine> all = [] {
     std::vector<SweepLine> out;
-    const auto flan = [&out](const char* name, const Variant& v, bool inches, const char* length, int most,
-                             const char* least) {
-      out.push_back({name, &types::kFlan, v, inches, "txtLenAng", length, "spnColumns", 2, most, flanRefusal(least)});
-    };
-    flan("FlanSquare150", kSquare, false, "150", 3, "157");
-    flan("FlanSquare200", kSquare, false, "200", 6, "211");
-    flan("FlanPlan30_150", kPlan30, false, "150", 2, "165");
-    flan("FlanPlan30_200", kPlan30, false, "200", 4, "201");
-    flan("FlanPlanMinus30_150", kPlanMinus30, false, "150", 3, "153");
-    flan("FlanPlanMinus30_200", kPlanMinus30, false, "200", 6, "207");
-    flan("FlanShort20_150", kShort20, false, "150", 3, "157");
-    flan("FlanSquareInches6", kSquare, true, "6", 4, "6.12");
-    flan("FlanSquareInches8", kSquare, true, "8", 8, "8.36");
-    flan("FlanPlan30Inches6", kPlan30, true, "6", 2, "6.01");
-    flan("FlanPlan30Inches8", kPlan30, true, "8", 6, "8.25");
-    flan("FlanPlanMinus30Inches6", kPlanMinus30, true, "6", 6, "6.48");
+    for (const FlanRow& r : kFlanRows)
+      out.push_back({r.name, &types::kFlan, *r.variant, r.inches, "txtLenAng", r.length, "spnColumns", 2, r.most,
+                     flanRefusal(r.least)});
     return out;
   }();
   return all;
@@ -112,26 +116,15 @@ class BoltCountSweep : public ::testing::TestWithParam<CountCase> {};
 TEST_P(BoltCountSweep, BuildsEveryCountThatFitsAndNamesTheBoundPastIt) {
   const CountCase& c = GetParam();
   const SweepLine& l = *c.line;
-  const std::filesystem::path dir = tqtest::processDirectory("tq_count_sweep_" + c.name + "_");
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "scene.json") << sceneFor(l).dump(2);
-  const auto dump = [&dir](const char* file) { return "dump " + (dir / file).string() + "\n"; };
-  std::ofstream(dir / "script.txt") << (l.inches ? "" : "set MEASUREMENT 1\n") << dump("before.json")
-                                    << tqtest::createThroughDialog(*l.type, actionsFor(c)) << dump("after.json");
-  const tqtest::CheckedRun run =
-      tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
-  ASSERT_TRUE(run.checked) << "the run ended before the script did\n" << run.out << run.err;
-  const tqtest::RowVerdict verdict = tqtest::judgeRow(run, tqtest::readModel(dir / "before.json"),
-                                                      tqtest::readModel(dir / "after.json"), false, false);
-  std::filesystem::remove_all(dir);
-  EXPECT_TRUE(verdict.faults.empty()) << tqtest::listed(verdict.faults) << "\ntranscript:\n" << run.out;
+  const tqtest::PlayedCreate p = tqtest::playCreateChecked("tq_count_sweep_" + c.name, *l.type, sceneFor(l), actionsFor(c));
+  ASSERT_TRUE(p.run.checked) << "the run ended before the script did\n" << p.run.out << p.run.err;
+  EXPECT_TRUE(p.verdict.faults.empty()) << tqtest::listed(p.verdict.faults) << "\ntranscript:\n" << p.run.out;
   if (c.count <= l.most) {
-    EXPECT_FALSE(verdict.refused) << "refused a count whose holes fit\n" << run.out;
+    EXPECT_FALSE(p.verdict.refused) << "refused a count whose holes fit\n" << p.run.out;
     return;
   }
-  EXPECT_TRUE(verdict.refused) << run.out;
-  EXPECT_NE(run.out.find(l.refusal), std::string::npos) << run.out;
+  EXPECT_TRUE(p.verdict.refused) << p.run.out;
+  EXPECT_NE(p.run.out.find(l.refusal), std::string::npos) << p.run.out;
 }
 
 std::vector<CountCase> cases() {
