@@ -138,7 +138,10 @@ TEST_P(ResizedSweep, TheResizedMemberIsBuiltOnSoundlyOrRefusedAlikeByEveryComman
   const ResizeCase& c = GetParam();
   const SampleType& t = *c.type;
   const std::size_t n = t.members.size();
-  json scene = tqtest::newUserScene(t, {c.inches, c.neighbour->variant, false}, {"C"});
+  tqtest::PickedMembers how;
+  how.inches = c.inches;
+  how.variant = c.neighbour->variant;
+  json scene = tqtest::newUserScene(t, how, {"C"});
   const std::string alias = t.members[c.member];
   const std::string section = nextSize(scene["members"][c.member]["section"], c.step);
   ASSERT_FALSE(section.empty()) << scene["members"][c.member]["section"] << " has no size beside it";
