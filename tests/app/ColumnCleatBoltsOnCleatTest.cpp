@@ -56,8 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"WebCleatShorterThanTheRows", &kBCWStored, {{7, com::Variant(110.0)}},
                       "Web cleat bolts on the column, rows", "Generate"},
         StoredSetCase{"WebColumnBeyondTheLeg", &kBCWStored, {{34, com::Variant(81.0)}},
-                      "Web cleat bolts on the column, columns: Edge distance 81 puts a bolt with a hole (diameter 18) "
-                      "past the leg's edge: at most 71"},
+                      "Web cleat bolts on the column, columns: Edge distance 81 puts a hole (diameter 18) into the "
+                      "angle's root, beside its other leg: at most 53"},
+        StoredSetCase{"WebColumnAtTheMostNamed", &kBCWStored, {{34, com::Variant(53.0)}}, nullptr},
         StoredSetCase{"WebBeamLegRowSpacingsPushTheLastRowOff", &kBCWStored, {{24, com::Variant("80 41")}},
                       "Web cleat bolts on the beam, rows", "Copy", kCopyOnto},
         StoredSetCase{"WebBeamLegColumnBeforeTheEdge", &kBCWStored, {{21, com::Variant(-1.0)}},
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{1, com::Variant("False")}, {2, com::Variant("True")}, {35, com::Variant(200.0)}},
                       nullptr},
         // Across the leg each hole lies wholly on it too, laid from either edge.
-        StoredSetCase{"WebColumnLegEdgeCutsItsHoleAcrossTheLegsToe", &kBCWStored, {{34, com::Variant(75.0)}},
+        StoredSetCase{"WebColumnLegEdgeCutsItsHoleAcrossTheLegsToe", &kBCWStored, {{32, com::Variant(75.0)}},
                       "Web cleat bolts on the column, columns: Edge distance 75 cuts a hole (diameter 18) across the "
                       "leg's edge: at most 71"},
         StoredSetCase{"WebColumnLegHoleAHolesRadiusFromTheLegsToe", &kBCWStored, {{32, com::Variant(71.0)}},
@@ -114,8 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"WebCleatShorterThanTheRows", &kBCFStored, {{9, com::Variant(100.0)}}, "Web cleat bolts on the",
                       "Generate"},
         StoredSetCase{"WebBeamSideColumnBeyondTheLeg", &kBCFStored, {{22, com::Variant(81.0)}},
-                      "Web cleat bolts on the beam, columns: Edge distance 81 puts a bolt with a hole (diameter 14) "
-                      "past the leg's edge: at most 73"},
+                      "Web cleat bolts on the beam, columns: Edge distance 81 puts a hole (diameter 14) into the angle's "
+                      "root, beside its other leg: at most 55"},
+        StoredSetCase{"WebBeamSideColumnAtTheMostNamed", &kBCFStored, {{22, com::Variant(55.0)}}, nullptr},
         StoredSetCase{"FlangeBeamSideRowSpacingsPastTheCleat", &kBCFStored, {{38, com::Variant("91")}},
                       "Flange cleat bolts on the beam, rows", "Copy", kCopyOnto},
         StoredSetCase{"FlangeColumnSideColumnBeforeTheEdge", &kBCFStored, {{55, com::Variant(-1.0)}},
@@ -158,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"WebColumnBeyondTheLeg", &kBCW2Stored, {{66, com::Variant(91.0)}},
                       "Web cleat bolts on beam 2, columns: Edge distance 91 puts a bolt with a hole (diameter 18) "
                       "past the leg's edge: at most 81"},
+        StoredSetCase{"WebColumnAtTheMostNamed", &kBCW2Stored, {{66, com::Variant(81.0)}}, nullptr},
         StoredSetCase{"FlangeRowSpacingsPastTheCleat", &kBCW2Stored, {{84, com::Variant("91")}},
                       "Flange cleat bolts on beam 1, rows"},
         StoredSetCase{"FlangeRowBeforeTheCleatsEnd", &kBCW2Stored, {{98, com::Variant(-1.0)}},

@@ -272,8 +272,8 @@ std::vector<EditCase> cases() {
       {"RowEdge", "dialog set txtRowEdgeT 0",
        "Bolt rows along the angle: Edge distance 0 cuts a hole (diameter 18) across the angle's edge: at least 9"},
       {"ColumnEdge", "dialog set txtColEdgeL 100",
-       "Bolt column across the leg: Edge distance 100 puts a bolt with a hole (diameter 18) past the edge of the leg "
-       "where it laps the stiffener: at most 32"},
+       "Bolt column across the leg: Edge distance 100 puts a hole (diameter 18) into the angle's root, beside its "
+       "other leg: at most 29"},
       {"Hole", "dialog set txtHoleDiam 10", "Hole diameter: allowed 16 .. 32767"},
   };
   for (const auto& w : vertWords) out.push_back(refusedRow(kVert, kSquare, w[0], w[1], w[2]));

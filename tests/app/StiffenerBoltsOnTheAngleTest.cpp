@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "past the angle's edge: at most 66 in all"},
         StoredSetCase{"VertFirstRowAboveTheAngle", &kAngleVert, {{23, com::Variant(-1.0)}}, kVertRows},
         StoredSetCase{"VertColumnPastTheLeg", &kAngleVert, {{21, com::Variant(51.0)}},
-                      "Bolt column across the leg: Edge distance 51 puts a bolt with a hole (diameter 18) past the "
-                      "edge of the leg where it laps the stiffener: at most 32"},
+                      "Bolt column across the leg: Edge distance 51 puts a hole (diameter 18) into the angle's root, "
+                      "beside its other leg: at most 29"},
         // A row on the angle's end would cut its hole across it; one its hole's radius inside holds, a hole (18) past
         // the row before it: 16 past, their holes cut into each other.
         StoredSetCase{"VertLastRowOnTheAngleEnd", &kAngleVert, {{24, com::Variant("50 25")}}, kVertRows},
@@ -136,10 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "least 18"},
         // The angle's heel at the beam's end 103 from the main web's middle, its leg on the stiffener (4.3 .. 94.3)
         // reaching to 53: the column stands on the leg and off the stiffener beyond 41.3 from the toe, its 18 hole
-        // on both up to 32.3; an L 100x10 on the gap 0 would reach through the main web.
+        // on both up to 32.3; an L 100x10 on the gap 0 would reach through the main web. The root beside the heel
+        // (the L 50x5 flat from 12) bounds it first: 29 from the toe, the edge named.
         StoredSetCase{"VertColumnOffTheStiffener", &kAngleVert, {{21, com::Variant(45.0)}},
-                      "Bolt column across the leg: Edge distance 45 puts a bolt with a hole (diameter 18) past the "
-                      "edge of the leg where it laps the stiffener: at most 32"},
+                      "Bolt column across the leg: Edge distance 45 puts a hole (diameter 18) into the angle's root, "
+                      "beside its other leg: at most 29"},
         // Measured from the toe, the column on the L 50x5 (flat from 12 from the heel) keeps its 18 hole off the
         // root up to 29 from the toe, though the stiffener would take it up to 32.
         StoredSetCase{"VertColumnInTheAnglesRoot", &kAngleVert, {{21, com::Variant(30.0)}},
@@ -195,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"BFCFColumnBoltOffTheLeg", &kAngleBFCF, {{8, com::Variant(81.0)}},
                       "Column bolt across the leg: Edge distance 81 puts a bolt with a hole (diameter 18) past the "
                       "leg's edge: at most 71"},
+        StoredSetCase{"BFCFColumnBoltAtTheMostNamed", &kAngleBFCF, {{8, com::Variant(71.0)}}, nullptr},
         StoredSetCase{"BFCFBeamBoltsPastTheAngle", &kAngleBFCF, {{14, com::Variant("80 56")}},
                       "Beam bolts along the angle"},
         StoredSetCase{"BFCFBeamBoltsOffTheLeg", &kAngleBFCF, {{16, com::Variant(-1.0)}},
