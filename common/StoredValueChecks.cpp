@@ -148,7 +148,7 @@ std::string EdgeOf(std::string_view plate) {
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double from, double to,
-                                           const LineHole& hole) {
+                                           const LineHole& hole, const LineFieldNames& fields) {
   const bool holed = hole.diameter > 0;
   if (!holed) {
     if (BoltLineOnPlate(first, spacing, from, to)) return std::nullopt;
@@ -173,13 +173,14 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
                                      : " puts a bolt past ";
     return caption + ": " + field + does + EdgeOf(plate) + ": ";
   };
-  const std::string edge = "Edge distance " + vb::CStr(first);
-  const std::string spacings = "Bolt spacing adding up to " + vb::CStr(span);
+  const std::string edge = std::string(fields.first) + " " + vb::CStr(first);
+  const std::string spacings = std::string(fields.spacing) + " adding up to " + vb::CStr(span);
   const double shownLeast = ShownLowerBound(least, decimals);
   if (first < least - slack) {
     if (shownLeast + span <= most + slack) return words(edge, first) + "at least " + vb::CStr(shownLeast);
     // No Edge distance lays these spacings on the plate: both fields are named.
-    return words(edge, first) + "at least " + vb::CStr(shownLeast) + ", with Bolt spacing adding up to at most " +
+    return words(edge, first) + "at least " + vb::CStr(shownLeast) + ", with " + std::string(fields.spacing) +
+           " adding up to at most " +
            vb::CStr(ShownUpperBound(most - shownLeast, decimals)) + " in all (now " + vb::CStr(span) + ")";
   }
   // The last bolt stands too near the far edge: with one bolt the edge distance carries it there; with the first bolt
@@ -191,7 +192,7 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
   if (least + span <= most + slack)
     return words(edge, last) + "at most " + vb::CStr(ShownUpperBound(most - span, decimals));
   return words(spacings, last) + "at most " + vb::CStr(ShownUpperBound(most - shownLeast, decimals)) +
-         " in all, with Edge distance " + vb::CStr(shownLeast);
+         " in all, with " + std::string(fields.first) + " " + vb::CStr(shownLeast);
 }
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,

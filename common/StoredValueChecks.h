@@ -134,11 +134,17 @@ bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double fr
 // (RefusedBoltSpacing).
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double extent);
+// The fields a refusal of a line names: its first bolt's distance and its spacings. A line whose first bolt stands
+// an edge and a spacing in (a type that lays another bolt at the edge itself) names both.
+struct LineFieldNames {
+  std::string_view first = "Edge distance";
+  std::string_view spacing = "Bolt spacing";
+};
 // The same for a plate that lies `from` .. `to` along the line (the distances still counted from where `first` is):
 // given `hole`, each hole kept wholly within it.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double from, double to,
-                                           const LineHole& hole = {});
+                                           const LineHole& hole = {}, const LineFieldNames& fields = {});
 // The same line with its spacings as the list's text, split by `parser` as the generators split it: only the
 // positions the list's last index counts.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,

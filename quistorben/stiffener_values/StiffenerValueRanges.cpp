@@ -36,7 +36,8 @@ std::optional<std::string> RefusedBoltLines(const std::vector<BoltLineExtent>& l
              ": no edge distance lays a bolt on it";
     }
     if (auto refusal =
-            common::RefusedBoltLine(l.caption, l.plate, l.first, l.spacing, l.from, l.extent, common::LineHole(l.hole)))
+            common::RefusedBoltLine(l.caption, l.plate, l.first, l.spacing, l.from, l.extent, common::LineHole(l.hole),
+                                    l.fields))
       return refusal;
   }
   return std::nullopt;

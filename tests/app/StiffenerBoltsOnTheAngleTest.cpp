@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     Stiffener, StoredSetCommand,
     ::testing::Values(
         StoredSetCase{"HorLastBoltPastTheAngle", &kAngleHor, {{24, com::Variant("70 101")}},
-                      "Bolts along the angle: Bolt spacing adding up to 101 puts a bolt with a hole (diameter 18) past "
-                      "the angle's edge: at most 91 in all"},
+                      "Bolts along the angle: Bolt spacing after the first adding up to 101 puts a bolt with a hole "
+                      "(diameter 18) past the angle's edge: at most 91 in all"},
         StoredSetCase{"HorAngleShorterThanTheBolts", &kAngleHor, {{11, com::Variant(160.0)}}, kHorAlong},
         StoredSetCase{"HorRowBelowTheAngle", &kAngleHor, {{23, com::Variant(81.0)}},
                       "Bolt row across the angle: Edge distance 81 puts a bolt with a hole (diameter 18) past the "
@@ -89,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The web bolts hold the angle to the secondary web: one before the beam's fitted end holds nothing, one on
         // it cuts its hole across the end, one its hole's radius past it holds; a count of one at the edge distance,
         // 30 along, stands before it.
-        StoredSetCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor, {{24, com::Variant("40 70")}}, kHorWeb},
+        // Bolted to the stiffener too, the web bolts start an edge and a spacing in: both fields are named.
+        StoredSetCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor, {{24, com::Variant("40 70")}},
+                      "Bolts through the secondary web: Edge distance and first Bolt spacing adding up to 70 puts a "
+                      "bolt with a hole (diameter 18) past the edge of the angle where it laps the secondary web: at "
+                      "least 98"},
         StoredSetCase{"HorWebBoltOnTheSecondaryBeamsEnd", &kAngleHor, {{20, com::Variant(18.7)}}, kHorWeb},
         StoredSetCase{"HorWebHoleClearOfTheSecondaryBeamsEnd", &kAngleHor, {{20, com::Variant(27.7)}}, nullptr},
         StoredSetCase{"HorOneWebBoltBeforeTheSecondaryBeam",
