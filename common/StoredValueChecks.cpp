@@ -139,8 +139,9 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
     const bool one = spacing.empty() || (spacing.size() == 1 && spacing[0] == 0);
     const double count = one ? 1.0 : static_cast<double>(spacing.size() + 1);
     const double least = std::max(hole.leastSpacing(), 0.0), width = 2 * hole.reach, room = to - from;
-    if ((count - 1) * least + width > room + 1e-9) {
-      const int most = room + 1e-9 < width ? 0 : 1 + static_cast<int>(std::floor((room - width) / least + 1e-9));
+    // Where not even one hole fits, the count is no bound: the words below name the edge or the room.
+    if (count > 1 && room + 1e-9 >= width && (count - 1) * least + width > room + 1e-9) {
+      const int most = 1 + static_cast<int>(std::floor((room - width) / least + 1e-9));
       return caption + ": " + vb::CStr(count) + " bolts, their holes (diameter " + vb::CStr(hole.diameter) +
              ") apart, take at least " +
              vb::CStr(ShownLowerBound((count - 1) * least + width, DisplayDecimals())) + " along the " + plate +
