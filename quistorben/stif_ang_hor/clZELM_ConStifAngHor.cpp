@@ -6,9 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "common/geometry/angle_legs.h"
 #include "common/DrawingUnits.h"
-#include "common/MemberMeeting.h"
-#include "common/SelectedConnection.h"
 #include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 #include "common/frmErrors.h"
@@ -193,7 +192,7 @@ double clZELM_ConStifAngHor::LeastAngleGap(const std::string& section, bool left
   // The plate's normal as the generation ends with it points away from the secondary web on the angle's side: the
   // angle's outstanding leg runs along it.
   const StiffenerPlacement placed = anglePlacement(left);
-  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), section);
+  const common::AngleLegs legs = common::AngleLegsOf(*checked(struct_), section);
   // A rolled angle on the left stands on its z leg with its y leg out; a right one and a bent plate turn their z leg
   // out along the normal.
   const double reach = left && !common::IsBentPlateCode(legs.code) ? legs.y : legs.z;
@@ -299,7 +298,7 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
   if (layout.group) lines.push_back({"Bolts along the angle", "angle", first, spacing, length, 0, hole});
   // Across the angle the row lies at its distance from the angle's upper edge, within the section's height (a bent
   // plate's along y), its holes clear of both edges.
-  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
+  const common::AngleLegs legs = common::AngleLegsOf(*checked(struct_), layout.section);
   const double height = common::IsBentPlateCode(legs.code) ? legs.y : legs.z;
   if (height > 0)
     lines.push_back({"Bolt row across the angle", "angle", vb::Val(layout.rowEdge), {}, height, 0, hole});

@@ -23,7 +23,6 @@
 #include "host/ZelkCommandCookie.h"
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ModuleState.h"
-#include "quistorben/commands/Start.h"
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stiffener_dialog/StiffenerDialogRow.h"
 

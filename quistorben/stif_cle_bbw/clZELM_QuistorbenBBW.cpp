@@ -10,7 +10,6 @@
 
 #include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
-#include "common/SelectedConnection.h"
 #include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
