@@ -231,6 +231,7 @@ clZELM_QuistorbenBBW::CopeFields frmQuistorbenBBW::shownCopeFields() {
   c.gap5 = txtGap5->Text();
   c.width = txtWidth->Text();
   c.length = txtLength->Text();
+  c.thickness = cboThick->Text();
   c.oneFlange = optOneFlan->isSelected();
   return c;
 }
