@@ -236,12 +236,14 @@ std::optional<double> clZELM_ConStifAngHor::SecondaryWebAlongAngle(double gap, d
   const double across = cosTurnInPlan();
   if (across < 1e-9) return std::nullopt;
   // The bolt's hole runs through the web to its far face, the plate's normal pointing away from it: where the turn
-  // brings that face nearer the main web, its hole there stands nearer the cut end. Why: turned 45 degrees with the
-  // angle on the far side from the main web's approach, a hole laid clear of the end on the angle's face broke 1.12
-  // out of the 7.1 web's other face.
+  // brings that face nearer the main web, its hole there stands nearer the cut end, by the web's thickness times the
+  // turn's tangent; within the touch tolerance it still counts as in the web. Why: turned 45 degrees with the angle
+  // on the far side from the main web's approach, a hole laid clear of the end on the angle's face broke 1.12 out of
+  // the 7.1 web's other face; turned 10 degrees, the sample's stored bolt broke 0.34 out, a touch.
   const StiffenerPlacement placed = anglePlacement(left);
   const double farNearer = std::max(0.0, placed.slaveSide * placed.normal[1]);
-  return (fittedEndFromMainWebFace(gap, plateWidth) - angleGap + farNearer * WebS) / across;
+  const double farFace = std::max(0.0, farNearer * WebS / across - common::TouchTolerance());
+  return (fittedEndFromMainWebFace(gap, plateWidth) - angleGap) / across + farFace;
 }
 
 double clZELM_ConStifAngHor::StiffenerBoltAlong(double edge, double lap, double hole, double least) {

@@ -337,7 +337,7 @@ std::vector<EditCase> cases() {
     out.push_back(row(kHor, *v, "ShorterAngle", "dialog set txtLenAng 120"));
   out.push_back(row(kHor, kPlan30, "ShorterAngle", "dialog set txtLenAng 130"));
   out.push_back(refusedRow(kHor, kPlan30, "AngleShortOfTheWeb", "dialog set txtLenAng 120",
-                           "Stiffener, Length: allowed 121 .. 32767 to lap the secondary web by the hole of a bolt"));
+                           "Stiffener, Length: allowed 125 .. 32767 to lap the secondary web by the hole of a bolt"));
   out.push_back(row(kFlan, kSquare, "ShorterAngle", "dialog set txtLenAng 130"));
   out.push_back(row(kFlan, kPlan30, "ShorterAngle", "dialog set txtLenAng 160"));
   out.push_back(row(kFlan, kPlanMinus30, "ShorterAngle", "dialog set txtLenAng 120"));
