@@ -133,6 +133,22 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double from, double to,
                                            const LineHole& hole) {
+  // More bolts than the line holds at any spacing: no edge or spacing typed lays them, and the count is the bound.
+  // Why: six rows of 18 holes on a 100 cleat were refused with "Edge distance 0 ... at least 9", which no edge met.
+  if (hole.diameter > 0) {
+    const bool one = spacing.empty() || (spacing.size() == 1 && spacing[0] == 0);
+    const double count = one ? 1.0 : static_cast<double>(spacing.size() + 1);
+    const double least = std::max(hole.leastSpacing(), 0.0), width = 2 * hole.reach, room = to - from;
+    // Where not even one hole fits, the count is no bound: the words below name the edge or the room.
+    if (count > 1 && room + 1e-9 >= width && (count - 1) * least + width > room + 1e-9) {
+      const int most = 1 + static_cast<int>(std::floor((room - width) / least + 1e-9));
+      return caption + ": " + vb::CStr(count) + " bolts, their holes (diameter " + vb::CStr(hole.diameter) +
+             ") apart, take at least " +
+             vb::CStr(ShownLowerBound((count - 1) * least + width, DisplayDecimals())) + " along the " + plate +
+             ", which has " + vb::CStr(ShownUpperBound(room, DisplayDecimals())) + ": at most " +
+             std::to_string(most) + " fit";
+    }
+  }
   if (!BoltLineOnPlate(first, spacing, from, to))
     return caption + ": Edge distance and Bolt spacing must keep the bolts on the " + plate + ", within " +
            RangeText(from, to, DisplayDecimals());

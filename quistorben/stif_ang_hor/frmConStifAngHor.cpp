@@ -155,6 +155,7 @@ std::optional<std::string> frmConStifAngHor::refusedBoltLayout() {
   l.angleGap = txtAngGap->Text();
   l.gap = txtGap->Text();
   l.hole = txtHoleDiam->Text();
+  l.plateThickness = cboThick->Text();
   l.left = !optRight->isSelected();
   return com::checked(Conn)->RefusedBoltLayout(l);
 }
