@@ -32,6 +32,9 @@
 namespace neighbour_sweep {
 
 using nlohmann::json;
+using tqtest::countedIds;
+using tqtest::modelIfWritten;
+using tqtest::prefixedAliases;
 using tqtest::Change;
 using tqtest::SampleType;
 
@@ -71,12 +74,6 @@ struct SweepCase {
 };
 void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
 
-std::string joined(const std::string& prefix, const std::vector<std::string>& aliases) {
-  std::string out;
-  for (const std::string& a : aliases) out += " " + prefix + a;
-  return out;
-}
-
 // The session, each step dumped to a file of its own in `dir`. With no connection built `connection @last` stops the
 // run there: the Create was refused.
 std::string sessionScript(const SweepCase& c, std::size_t members, const std::filesystem::path& dir) {
@@ -85,28 +82,19 @@ std::string sessionScript(const SweepCase& c, std::size_t members, const std::fi
   const std::string made = std::to_string(3 * members + 1);  // the scene's members and two copies of them, then it
   const std::string prog = t.progId;
   const auto dump = [&](const char* name) { return "dump " + (dir / name).string() + "\n"; };
-  const std::string copy = "connection " + made + " members" + joined("C", tqtest::copyOrder(t, picked)) +
+  const std::string copy = "connection " + made + " members" + prefixedAliases("C", tqtest::copyOrder(t, picked)) +
                            (t.copyNew ? " copy new" : "") + "\nrun " + prog + "Copy\n";
   std::string s = std::string(c.inches ? "set MEASUREMENT 0\n" : "set MEASUREMENT 1\n") + dump("before.json");
   s += tqtest::createThroughDialog(t, "dialog click " + std::string(t.ok) + "\n") + dump("created.json");
-  s += "connection @last members" + joined("", picked) + "\nrun " + prog + "Update\n" + dump("updated.json");
+  s += "connection @last members" + prefixedAliases("", picked) + "\nrun " + prog + "Update\n" + dump("updated.json");
   s += "select " + made + "\narun " + prog + "Modify\ndialog click " + t.ok + "\n" + dump("modified.json");
   if (t.hasGenerate)
-    s += "connection " + made + " members" + joined("", picked) + "\nrun " + prog + "Generate\n" +
+    s += "connection " + made + " members" + prefixedAliases("", picked) + "\nrun " + prog + "Generate\n" +
          dump("generated.json");
   s += dump("uncopied.json") + copy + dump("copied.json") + "undo\n" + dump("undone.json") + copy;
-  s += "connection " + made + " copy-to" + joined("M", picked) + "\nrun " + prog + "MCopy\n" + dump("after.json");
+  s += "connection " + made + " copy-to" + prefixedAliases("M", picked) + "\nrun " + prog + "MCopy\n" +
+       dump("after.json");
   return s;
-}
-
-json readIf(const std::filesystem::path& file) {
-  return std::filesystem::exists(file) ? tqtest::readModel(file) : json();
-}
-
-std::vector<int64_t> idsFrom(int64_t first, std::size_t count) {
-  std::vector<int64_t> out;
-  for (std::size_t k = 0; k < count; ++k) out.push_back(first + static_cast<int64_t>(k));
-  return out;
 }
 
 class NeighbourSweep : public ::testing::TestWithParam<SweepCase> {};
@@ -120,7 +108,7 @@ TEST_P(NeighbourSweep, EveryCommandBuildsWhatTheCreateBuiltOrNothingWasBuilt) {
   std::ofstream(dir / "scene.json") << scene.dump(2);
   std::ofstream(dir / "script.txt") << sessionScript(c, n, dir);
   const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
-  const json before = readIf(dir / "before.json"), created = readIf(dir / "created.json");
+  const json before = modelIfWritten(dir / "before.json"), created = modelIfWritten(dir / "created.json");
   ASSERT_FALSE(created.is_null()) << run.err << run.out;
 
   tqtest::RowVerdict verdict = tqtest::judgeRow(run, before, created, false, false);
@@ -135,10 +123,10 @@ TEST_P(NeighbourSweep, EveryCommandBuildsWhatTheCreateBuiltOrNothingWasBuilt) {
   ASSERT_TRUE(run.checked) << run.err << run.out;
 
   const int64_t made = static_cast<int64_t>(3 * n + 1);
-  const std::vector<int64_t> own = idsFrom(1, n);
+  const std::vector<int64_t> own = countedIds(1, n);
   const json built = tqtest::builtOn(created, own, 0, false);
   const auto same = [&](const char* file, const char* command) {
-    const json model = readIf(dir / file);
+    const json model = modelIfWritten(dir / file);
     if (tqtest::builtOn(model, own, 0, false) != built)
       faults.push_back(std::string(command) + " rebuilt it otherwise");
     if (tqtest::storedSet(model, made) != tqtest::storedSet(created, made))
@@ -147,13 +135,14 @@ TEST_P(NeighbourSweep, EveryCommandBuildsWhatTheCreateBuiltOrNothingWasBuilt) {
   same("updated.json", "Update");
   same("modified.json", "Modify + OK without an edit");
   if (t.hasGenerate) same("generated.json", "Generate");
-  if (readIf(dir / "undone.json") != readIf(dir / "uncopied.json")) faults.push_back("undo left the Copy's traces");
-  if (readIf(dir / "copied.json").is_null()) faults.push_back("no copy");
-  const json after = readIf(dir / "after.json");
+  if (modelIfWritten(dir / "undone.json") != modelIfWritten(dir / "uncopied.json"))
+    faults.push_back("undo left the Copy's traces");
+  if (modelIfWritten(dir / "copied.json").is_null()) faults.push_back("no copy");
+  const json after = modelIfWritten(dir / "after.json");
   const double offset = c.inches ? tqtest::kCopyOffset / 25.4 : tqtest::kCopyOffset;
   const json asCopied = tqtest::builtOnUnrounded(created, own, 0, true);
   const auto copiedAlike = [&](std::size_t k, const char* command) {
-    const std::vector<int64_t> copy = idsFrom(static_cast<int64_t>(k * n) + 1, n);
+    const std::vector<int64_t> copy = countedIds(static_cast<int64_t>(k * n) + 1, n);
     if (!tqtest::alike(tqtest::builtOnUnrounded(after, copy, static_cast<double>(k) * offset, true), asCopied))
       faults.push_back(std::string(command) + " built otherwise");
   };
