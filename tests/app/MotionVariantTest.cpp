@@ -281,8 +281,9 @@ const std::vector<std::string> kPairMotions = {"Turned37Far", "MainReversed", "S
 
 // The type, pair and motion ("BBW_PlanPlus30_SecondaryReversed") whose build still changes with the description, for
 // every command: left out of the table until they are mended.
-//   BBW on a pair turned in plan, the secondary drawn end to start: the main-web bolts 8.2 mm along the main member.
-//   BCF on a pair turned in plan, the secondary drawn end to start or rolled: its bolts and cleats laid otherwise.
+//   BBW and BCF on a pair turned in plan, the secondary drawn end to start (BCF: or rolled): the cleat takes the other side of its web
+//   (the side follows its own y), the acute side for the obtuse, and the bolt column from its end is proposed 5 mm
+//   farther (96 for 91): the main-web bolts of BBW 8.2 mm along the main member.
 //   BCW2 in inches, the secondary drawn otherwise (and, sloped, the model turned and moved far off): the bolts through
 //   the column 0.04 in along it.
 //   The welded StifCleBBW on a pair turned in plan, the secondary rolled: the plate and its weld 110 mm along it.
