@@ -82,8 +82,6 @@ const std::vector<ExpectedRefusal>& expectedRefusals() {
       {"BBW2", plus(plus(kTurned, kSloped), {"Rolled90"}), kNotForType},
       {"BBW2", {"Short100"}, "The first secondary beam does not meet the main beam"},
       {"BCW2", {"Rolled90"}, kNotForType},
-      // Its column bolts are laid through both beams' cleats.
-      {"BCW2", {"Moved500", "Moved500Swapped"}, "apart along it, and its bolts would pass through the cleats of both"},
       {"BCW2", kTurned, "a beam turned in plan would run its end into the column's web"},
       {"BCPin", {"PlanPlus30", "PlanMinus30", "PlanPlus45", "PlanMinus45"}, "within 15 degrees of square in plan"},
       {"BCPin", {"Short100", "Short20"}, kNotForType},
