@@ -2,6 +2,7 @@
 #include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
+#include "hostsim/PlateCatalogue.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/UiDriver.h"
 #include "platform/forms/UserForm.h"
@@ -66,10 +67,8 @@ void ZeLMInteractionServiceImpl::FillFamilyCombos(const std::vector<std::shared_
 // metric whenever it is not 0).
 com::Variant ZeLMInteractionServiceImpl::PlateThicknesses(int32_t unitCode, int32_t /*flag*/) {
   HOSTSIM_CALL();
-  const std::vector<double> mm{5, 6, 8, 10, 12, 15, 20, 25, 30};
-  const std::vector<double> in{0.1875, 0.25, 0.3125, 0.375, 0.5, 0.625, 0.75, 1.0};
   std::vector<com::Variant> v;
-  for (double t : unitCode != 0 ? mm : in) v.emplace_back(t);
+  for (double t : plate_catalogue::thicknesses(unitCode != 0)) v.emplace_back(t);
   return com::SafeArray::ofVariants(std::move(v));
 }
 

@@ -1,7 +1,9 @@
 // What a new user gets first: for every type, a Create through its dialog with nothing changed (the dialog's own
 // proposal, OK) on the members its sample picks, in a metric drawing and in an inch drawing of American wide-flange
 // shapes. Each builds a connection that holds together (tests/support/ModelCheck.h: every hole in its material), and
-// in inches every angle it builds is an inch section: the host lists the drawing's own sections first.
+// in inches every figure it proposes is an inch figure: the host lists the drawing's own sections first. The same on
+// the neighbours of the sample pair where the dialog shows other fields: sloped or turned (cleats bent from plate),
+// two beams of different depth, welded instead of bolted, slots ticked, optional parts ticked on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,10 +15,14 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/DorvSim.h"
+#include "hostsim/BoltCatalogue.h"
+#include "hostsim/PlateCatalogue.h"
 #include "hostsim/SectionTable.h"
 #include "tests/support/MemberVariants.h"
 #include "tests/support/ModelCheck.h"
@@ -31,10 +37,20 @@ namespace defaults_in_both_units {
 using nlohmann::json;
 using tqtest::SampleType;
 
+// Where a dialog is met: the sample pair, or a neighbour of it, the first secondary set otherwise against the main
+// member or given another section, and the dialog actions before OK that show fields the sample pair leaves hidden.
+struct Place {
+  std::string name;
+  tqtest::Variant variant{"AsSampled", tqtest::Change::None, 0};
+  std::string section;               // the first secondary's metric section; empty: the sample's
+  std::vector<std::string> actions;  // each a line of the script
+};
+
 struct DefaultsCase {
   std::string name;
   const SampleType* type;
   bool inches;
+  Place place;
 };
 void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << c.name; }
 
@@ -42,7 +58,61 @@ void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << c.name; }
 json sceneFor(const DefaultsCase& c, const std::vector<std::string>& copyPrefixes = {}) {
   tqtest::PickedMembers how;
   how.inches = c.inches;
+  how.variant = c.place.variant;
+  how.section = c.place.section;
   return tqtest::newUserScene(*c.type, how, copyPrefixes);
+}
+
+// The dialog's proposal taken as it stands at the place: its actions, then OK.
+std::string proposalTaken(const DefaultsCase& c) {
+  std::string actions;
+  for (const std::string& a : c.place.actions) actions += a + "\n";
+  return tqtest::createThroughDialog(*c.type, actions + "dialog click " + std::string(c.type->ok) + "\n");
+}
+
+// What in a model built in an inch drawing is no inch figure: a millimetre catalogue section (built, or named by the
+// stored set, shown or not), a metric bolt or grade, a plate thickness off the host's inch list, a weld throat thicker
+// than the thickest standard plate (a millimetre figure read as inches).
+std::vector<std::string> notInInches(const json& model) {
+  std::vector<std::string> faults;
+  const hostsim::SectionTable& sections = hostsim::SectionTable::standard();
+  const auto metricSection = [&](const std::string& name) {
+    const hostsim::SectionRecord* s = sections.find(name);
+    return s && !s->inch;
+  };
+  const auto metricBolt = [](const std::string& text) {
+    const hostsim::BoltData* b = hostsim::bolt_catalogue::byId(hostsim::bolt_catalogue::idOfText(text));
+    return b && b->metric;
+  };
+  const std::vector<double>& plates = hostsim::plate_catalogue::thicknesses(false);
+  for (const json& part : model["parts"]) {
+    const std::string section = part.value("section", std::string());
+    if (metricSection(section)) faults.push_back("a metric section built: " + section);
+    if (part.value("kind", std::string()) == "plate" && part.contains("thickness")) {
+      const double t = part["thickness"].get<double>();
+      if (std::none_of(plates.begin(), plates.end(), [&](double p) { return std::fabs(p - t) < 1e-6; }))
+        faults.push_back("a plate " + std::to_string(t) + " thick, off the inch list");
+    }
+  }
+  const std::vector<std::string>& grades = hostsim::bolt_catalogue::grades(false);
+  for (const json& g : model["boltGroups"]) {
+    const std::string grade = g.value("grade", std::string());
+    if (std::find(grades.begin(), grades.end(), grade) == grades.end())
+      faults.push_back("a bolt of grade " + grade + ": " + g.value("definition", std::string()));
+  }
+  for (const json& w : model["welds"])
+    if (w.value("thickness", 0.0) > plates.back())
+      faults.push_back("a weld " + std::to_string(w["thickness"].get<double>()) + " thick");
+  for (const json& k : model["connections"]) {
+    const json stored = k.value("parameters", json::object());
+    for (const auto& [id, value] : stored.items()) {
+      if (!value.is_string()) continue;
+      const std::string text = value.get<std::string>();
+      if (metricSection(text)) faults.push_back("parameter " + id + " proposes the metric " + text);
+      if (metricBolt(text)) faults.push_back("parameter " + id + " proposes the metric bolt " + text);
+    }
+  }
+  return faults;
 }
 
 struct PlayedRow {
@@ -55,11 +125,9 @@ PlayedRow play(const DefaultsCase& c) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "scene.json") << sceneFor(c).dump(2);
-  const SampleType& t = *c.type;
   std::ofstream(dir / "script.txt") << std::string(c.inches ? "" : "set MEASUREMENT 1\n") + "dump " +
-                                           (dir / "before.json").string() + "\n" +
-                                           tqtest::createThroughDialog(t, "dialog click " + std::string(t.ok) + "\n") +
-                                           "dump " + (dir / "after.json").string() + "\n";
+                                           (dir / "before.json").string() + "\n" + proposalTaken(c) + "dump " +
+                                           (dir / "after.json").string() + "\n";
   PlayedRow row;
   row.run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
   if (std::filesystem::exists(dir / "before.json")) row.before = tqtest::readModel(dir / "before.json");
@@ -67,26 +135,24 @@ PlayedRow play(const DefaultsCase& c) {
   return row;
 }
 
-class DefaultsInBothUnits : public ::testing::TestWithParam<DefaultsCase> {};
-
-TEST_P(DefaultsInBothUnits, BuildSoundly) {
-  const DefaultsCase& c = GetParam();
-  const PlayedRow row = play(c);
-  ASSERT_EQ(row.run.status, dorvsim::kExitOk) << row.run.err;
-  ASSERT_TRUE(row.run.checked) << "the run ended before the script did";
-  ASSERT_FALSE(row.before.is_null());
-  ASSERT_FALSE(row.after.is_null());
+// What is wrong with the dialog's proposal taken at the row's place: refused, built unsoundly, or in an inch drawing
+// holding a figure that is no inch figure.
+std::vector<std::string> proposalFaults(const DefaultsCase& c, const PlayedRow& row) {
+  if (row.run.status != dorvsim::kExitOk) return {"the run failed: " + row.run.err};
+  if (!row.run.checked || row.before.is_null() || row.after.is_null()) return {"the run ended before the script did"};
   tqtest::RowVerdict verdict = tqtest::judgeRow(row.run, row.before, row.after, false, false);
   if (verdict.refused) verdict.faults.push_back("the dialog's own proposal is refused");
   if (c.inches)
-    for (const json& part : row.after["parts"]) {
-      const hostsim::SectionRecord* s = hostsim::SectionTable::standard().find(part.value("section", std::string()));
-      if (s && s->shape() == hostsim::SectionShape::Angle && !s->inch)
-        verdict.faults.push_back("a metric angle in an inch drawing: " + s->name);
-    }
-  std::string found;
-  for (const std::string& f : verdict.faults) found += f + "\n";
-  EXPECT_TRUE(verdict.faults.empty()) << found << "\ntranscript:\n" << row.run.out;
+    for (const std::string& f : notInInches(row.after)) verdict.faults.push_back(f);
+  return verdict.faults;
+}
+
+class DefaultsInBothUnits : public ::testing::TestWithParam<DefaultsCase> {};
+
+TEST_P(DefaultsInBothUnits, BuildSoundly) {
+  const PlayedRow row = play(GetParam());
+  const std::vector<std::string> faults = proposalFaults(GetParam(), row);
+  EXPECT_TRUE(faults.empty()) << tqtest::listed(faults) << "\ntranscript:\n" << row.run.out;
 }
 
 // What the defaults built, met by every dialog-less command, in millimetres and in inches: Update and Generate on the
@@ -159,11 +225,149 @@ std::vector<DefaultsCase> cases() {
   std::vector<DefaultsCase> out;
   for (const SampleType* t : tqtest::allSampleTypes())
     for (const bool inches : {false, true})
-      out.push_back({std::string(t->name) + (inches ? "_Inches" : "_Millimetres"), t, inches});
+      out.push_back({std::string(t->name) + (inches ? "_Inches" : "_Millimetres"), t, inches, Place{}});
   return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, DefaultsInBothUnits, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<DefaultsCase>& info) { return info.param.name; });
+
+// The neighbours of each type's sample pair where its dialog shows fields the pair leaves hidden or proposes other
+// sections: a sloped or turned secondary (cleats bent from plate: the only flats an inch drawing had were metric, and
+// BCW2 proposed the FL 8x100 for a sloped beam's flange cleats), a first beam shallower than the second, welded
+// instead of bolted, slots ticked, optional cleats and parts ticked on.
+std::vector<Place> neighbours(const SampleType& t) {
+  using tqtest::Change;
+  const std::string type = t.name;
+  const auto acting = [](std::string name, std::vector<std::string> actions) {
+    Place p;
+    p.name = std::move(name);
+    p.actions = std::move(actions);
+    return p;
+  };
+  const auto set = [](std::string name, tqtest::Variant v, std::vector<std::string> actions = {}) {
+    Place p;
+    p.name = std::move(name);
+    p.variant = v;
+    p.actions = std::move(actions);
+    return p;
+  };
+  const auto shallower = [](std::string name, std::vector<std::string> actions = {}) {
+    Place p;
+    p.name = std::move(name);
+    p.section = "IPE 200";
+    p.actions = std::move(actions);
+    return p;
+  };
+  const std::vector<std::string> columnSlots = {"dialog check chkSlotBeamColF 1", "dialog check chkSlotBeamColW 1"};
+  const auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  if (type == "BBW")
+    return {set("Plan30", {"Plan30", Change::Plan, 30}), acting("WeldedBoth", {"dialog click optWeldBoth"}),
+            acting("WeldedMainLongLeg", {"dialog click optWeldMain", "dialog check chkLeng 1"}),
+            acting("Slotted", {"dialog check chkSlotSecBeam 1", "dialog check chkSlotMainBeam 1"})};
+  if (type == "BCW" || type == "BCF") {
+    std::vector<Place> out = {
+        type == "BCW" ? set("SlopeMinus10", {"SlopeMinus10", Change::Slope, -10})
+                      : set("Plan30", {"Plan30", Change::Plan, 30}),
+        acting("WeldedBothFlangeCleats", {"dialog click optWelded", "dialog check chkUp 1", "dialog check chkDown 1"}),
+        acting("WeldedToColumnUpperCleat", {"dialog click optWeldCol", "dialog check chkUp 1"}),
+        acting("SlottedUpperCleat", with({"dialog check chkUp 1", "dialog check chkSlotBeamWeb 1",
+                                          "dialog check chkSlotBeamFlange 1"},
+                                         columnSlots))};
+    return out;
+  }
+  if (type == "BBW2")
+    return {shallower("FirstShallower"), shallower("FirstShallowerWelded", {"dialog click optWeld"}),
+            acting("WeldedToMain", {"dialog click optWeldMain"}),
+            acting("Slotted", {"dialog check chkSlotFirstBeam 1", "dialog check chkSlotSecBeam 1",
+                               "dialog check chkSlotMainBeam 1"})};
+  if (type == "BCW2")
+    return {set("Slope20", {"Slope20", Change::Slope, 20}),
+            set("Slope20Welded", {"Slope20", Change::Slope, 20}, {"dialog click optWelded"}),
+            shallower("FirstShallower"), shallower("FirstShallowerWeldedToColumn", {"dialog click optWeldCol"}),
+            acting("Slotted", with({"dialog check chkSlotBeamWeb1 1", "dialog check chkSlotBeamWeb2 1",
+                                    "dialog check chkSlotBeamFlange1 1", "dialog check chkSlotBeamFlange2 1"},
+                                   columnSlots))};
+  if (type == "BCPin")
+    return {set("Slope10", {"Slope10", Change::Slope, 10}), acting("Spacer", {"dialog check chkSpacer 1"})};
+  if (type == "StifAngHor" || type == "StifAngFlan")
+    return {acting("WeldedBoth", {"dialog click optWeldBoth"}), acting("WeldedToBeam", {"dialog click optWeldBeam"})};
+  if (type == "StifAngVert")
+    return {acting("WeldedOneFlange", {"dialog click optWelded", "dialog click optOneFlan"}),
+            acting("Offset", {"dialog click optOffset"})};
+  if (type == "StifCleBBW")
+    return {acting("WeldedOneFlange", {"dialog click optWelded", "dialog click optOneFlan"}),
+            acting("DoubleSided", {"dialog check chkDoubleSideRibs 1"})};
+  if (type == "StifAngBFCF")
+    return {acting("WeldedBoth", {"dialog click optWeldBoth"}), acting("WeldedToBeam", {"dialog click optWeldBeam"})};
+  return {};
+}
+
+// The figures a stored value holds: a number, or a text of numbers only (a spacing list); none for any other text.
+std::vector<double> figures(const json& value) {
+  if (value.is_number()) return {value.get<double>()};
+  if (!value.is_string()) return {};
+  std::vector<double> out;
+  std::istringstream in(value.get<std::string>());
+  for (std::string word; in >> word;) {
+    std::size_t used = 0;
+    try {
+      out.push_back(std::stod(word, &used));
+    } catch (const std::exception&) {
+      return {};
+    }
+    if (used != word.size()) return {};
+  }
+  return out;
+}
+
+// The parameters the connection a model holds was stored with.
+json storedParameters(const json& model) {
+  for (const json& k : model["connections"])
+    if (!k.value("parameters", json::object()).empty()) return k["parameters"];
+  return json::object();
+}
+
+class ProposalsNearTheSamplePair : public ::testing::TestWithParam<DefaultsCase> {};
+
+// The row's place in a metric drawing and in an inch one, the dialog's proposal taken in each. Both build soundly; in
+// inches every figure is an inch figure, and none the metric drawing proposes above 3 (millimetres) is proposed
+// unchanged, which would read it as inches.
+TEST_P(ProposalsNearTheSamplePair, BuildSoundlyInTheDrawingsUnits) {
+  DefaultsCase metric = GetParam(), inch = GetParam();
+  metric.inches = false;
+  inch.inches = true;
+  const PlayedRow mm = play(metric), in = play(inch);
+  const std::vector<std::string> mmFaults = proposalFaults(metric, mm);
+  EXPECT_TRUE(mmFaults.empty()) << "millimetres:\n" << tqtest::listed(mmFaults) << "\ntranscript:\n" << mm.run.out;
+  std::vector<std::string> faults = proposalFaults(inch, in);
+  if (!in.after.is_null() && !mm.after.is_null()) {
+    const json inStored = storedParameters(in.after), mmStored = storedParameters(mm.after);
+    for (const auto& [id, value] : inStored.items()) {
+      if (!mmStored.contains(id)) continue;
+      const std::vector<double> inFigures = figures(value), mmFigures = figures(mmStored[id]);
+      if (!inFigures.empty() && inFigures == mmFigures &&
+          std::any_of(inFigures.begin(), inFigures.end(), [](double f) { return std::fabs(f) > 3; }))
+        faults.push_back("parameter " + id + " proposes " + value.dump() + " in both drawings");
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << "inches:\n" << tqtest::listed(faults) << "\ntranscript:\n" << in.run.out;
+}
+
+std::vector<DefaultsCase> nearCases() {
+  std::vector<DefaultsCase> out;
+  for (const SampleType* t : tqtest::allSampleTypes()) {
+    std::vector<Place> places = neighbours(*t);
+    places.insert(places.begin(), Place{"AsSampled", {"AsSampled", tqtest::Change::None, 0}, "", {}});
+    for (Place& p : places) out.push_back({std::string(t->name) + "_" + p.name, t, true, std::move(p)});
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, ProposalsNearTheSamplePair, ::testing::ValuesIn(nearCases()),
                          [](const ::testing::TestParamInfo<DefaultsCase>& info) { return info.param.name; });
 
 // The same members, metric sections and all, in a metric drawing and in an inch one (every coordinate over 25.4):

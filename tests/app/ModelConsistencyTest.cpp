@@ -327,6 +327,23 @@ TEST_F(ModelCheck, OnAnEndCutAcrossASlopeTheWebsEndIsTheLargestContact) {
   }
 }
 
+// A fillet along an edge ends at the corner of a long, narrow contact: a plate against the upper flange's tip (the
+// contact 600 long and 10.7 thick, sampled by cells 15 by 0.27), welded along the flange's inner edge from the
+// plate's end. Its end stands at the contact's corner, half a cell's length from the nearest sample; taken for a
+// weld apart from its contact, the fillet along two thirds covered none of it. Along a quarter it covers too little.
+TEST_F(ModelCheck, AFilletEndingAtANarrowContactsCornerCoversItsStretch) {
+  const int32_t plateOnTip = plate({800, 80, 160}, {1, 0, 0}, {0, 1, 0}, 600, 60, 10);  // x 500..1100, z 130..190
+  for (const auto& [to, covered] : {std::pair{900.0, true}, {650.0, false}}) {
+    SCOPED_TRACE(to);
+    const int32_t w = addWeld(host.model(), connection, plateOnTip, beam, {{500, 75, 139.3}, {to, 75, 139.3}});
+    host.model().edit(w).weld->creator = "CreatePlateWeld";
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
+    EXPECT_EQ(f.contacts.empty(), covered) << tqtest::listed(f.contacts);
+    host.model().erase(w);
+  }
+}
+
 // A contour plate is its outline, not its box: a plate 200 x 100 lying on the beam's upper flange with its corner at
 // (1100, 50) chamfered 40 by 40. A weld over its box reaches 28.28 past the chamfer and lies off the plate; one over
 // the outline's part that fills a rectangle (x 900..1060) does not. A bolt through the chamfered corner misses the

@@ -52,7 +52,7 @@ const Neighbour kNeighbours[] = {
     {"PlanPlus45", {"", Change::Plan, 45}, false}, {"PlanMinus45", {"", Change::Plan, -45}, false},
     {"SlopeMinus10", {"", Change::Slope, -10}, false},
     {"SlopePlus10Swapped", {"", Change::Slope, 10}, true}, {"Moved500Swapped", {"", Change::Along, 500}, true},
-    {"Short20", {"", Change::Short, 20}, false},
+    {"Short20", {"", Change::Short, 20}, false},      {"SlopePlus30", {"", Change::Slope, 30}, false},
 };
 
 // The rows whose Create is refused, in both units, and words the refusal says; every other row builds. A row that

@@ -594,6 +594,7 @@ struct FaceContact {
   int axis = 0;
   std::vector<Flat> samples;
   std::vector<double> weights;
+  std::vector<Flat> cells;  // each sample's cell, its width along the face's two axes
   double area = 0;
 };
 
@@ -639,15 +640,27 @@ Footprint footprintOf(const hostsim::WeldRecord& w, const std::vector<Flat>& poi
       }
   const bool laidOnContact = w.creator == "CreateWeld" || w.creator.rfind("CreateWeldBy", 0) == 0;
   if (laidOnContact || area / std::max(across, 1e-12) > kContactTolerance) return f;
-  // Within its size of the contact, and of the samples that stand for it half a sample's width more.
-  const double cell = std::sqrt(*std::max_element(contact.weights.begin(), contact.weights.end()));
-  const double near = std::max(w.thickness, kContactTolerance) + kContactTolerance + cell;
-  for (const Flat& q : {f.a, f.b, Flat{(f.a[0] + f.b[0]) / 2, (f.a[1] + f.b[1]) / 2}})
-    if (std::none_of(contact.samples.begin(), contact.samples.end(),
-                     [&](const Flat& c) { return std::hypot(c[0] - q[0], c[1] - q[1]) <= near; })) {
+  // Within its size of the contact. The contact is known by its samples: its edge lies anywhere between a sample
+  // that touched and the next that did not, a cell's width along each axis. Why by each axis: cells are as long
+  // as the contact over as many samples as across it, and a fillet ending at the corner of a flange's tip 15.5
+  // long and 0.515 thick stood 0.194 from the nearest sample (half of a 0.387 cell), beyond one width for all
+  // (0.071, the root of the cell's area), and was taken for a weld apart from its contact.
+  const double near = std::max(w.thickness, kContactTolerance) + kContactTolerance;
+  const auto within = [&](const Flat& q, std::size_t i) {
+    const Flat& c = contact.samples[i];
+    const Flat& cell = contact.cells[i];
+    const double du = std::max(std::fabs(c[0] - q[0]) - cell[0], 0.0);
+    const double dv = std::max(std::fabs(c[1] - q[1]) - cell[1], 0.0);
+    return std::hypot(du, dv) <= near;
+  };
+  for (const Flat& q : {f.a, f.b, Flat{(f.a[0] + f.b[0]) / 2, (f.a[1] + f.b[1]) / 2}}) {
+    bool onContact = false;
+    for (std::size_t i = 0; i < contact.samples.size() && !onContact; ++i) onContact = within(q, i);
+    if (!onContact) {
       f.hull.clear();  // it runs apart from the contact: it covers none of it
       return f;
     }
+  }
   f.line = true;
   return f;
 }
@@ -808,6 +821,7 @@ std::vector<FaceContact> faceContacts(const std::vector<Piece>& a, const std::ve
             c.axis = k;
             c.samples.push_back(t.at);
             c.weights.push_back(weight);
+            c.cells.push_back({cellU, cellV});
             c.area += weight;
           }
           }

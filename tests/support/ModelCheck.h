@@ -18,8 +18,10 @@
 // - the welds of two parts together cover the larger part of their largest face-to-face contact: a face of a piece of
 //   one against a piece of the other, a piece being all the slices a skewed end cut it into (so their union), a
 //   contour plate touching within its outline. A weld covers what its points span seen along the face's normal; a
-//   weld along a line or path that spans no width (a fillet along an edge) the stretch of the contact beside it. A
-//   contact is measured on samples refined over where it lies, so a narrow one is not counted by cells far wider,
+//   weld along a line or path that spans no width (a fillet along an edge) the stretch of the contact beside it, when
+//   its ends and middle lie within its size of the contact (whose edge lies up to a sample's cell out along each
+//   axis from the samples that touched). A contact is measured on samples refined over where it lies, so a narrow
+//   one is not counted by cells far wider,
 //   first taken over the shadow of the part of the other piece within the touch tolerance of the face, so a strip
 //   where a plate's edge meets a face at an angle is not stepped over;
 // - no fitted secondary member runs along its axis into its main member;

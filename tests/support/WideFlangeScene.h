@@ -41,11 +41,13 @@ inline double halfClear(const std::string& section) {
 }
 
 // How the picked members are drawn: `variant` sets the first secondary against the main member (MemberVariants.h),
-// `swapped` draws it from its end to its start.
+// `swapped` draws it from its end to its start, `section` (a metric name; empty: the sample's) gives it another
+// section.
 struct PickedMembers {
   bool inches = false;
   Variant variant{"AsSampled", Change::None, 0};
   bool swapped = false;
+  std::string section;
 };
 
 // The sample's members the type picks; in inches every coordinate over 25.4 and the I and H sections turned into
@@ -62,6 +64,7 @@ inline nlohmann::json newUserScene(const SampleType& t, const PickedMembers& how
   const auto level = [](const json& m) { return m["start"][2].get<double>() == m["end"][2].get<double>(); };
   for (std::size_t i = 0; i < t.members.size(); ++i) {
     json m = memberOf(sample, t.members[i]);
+    if (i == 1 && !how.section.empty()) m["section"] = how.section;
     if (how.inches && m.contains("section")) {
       const std::string was = m["section"];
       m["section"] = wideFlangeFor(was);

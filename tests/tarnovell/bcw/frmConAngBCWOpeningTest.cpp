@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/ZeLMBoltDefinition.h"
+#include "hostsim/SectionTable.h"
 #include "platform/com/ComError.h"
 #include "frmConAngBCWTestFixture.h"
 
@@ -89,8 +90,11 @@ TEST_F(DialogTest, SkewedBeamListsOnlyBentPlateSectionsAndSteepSkewIsRefused) {
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
   ASSERT_GT(dlg->cboTypAng->ListCount(), 0);
-  for (int32_t i = 0; i < dlg->cboTypAng->ListCount(); ++i)
-    EXPECT_EQ(dlg->cboTypAng->List(i).rfind("BFL ", 0), 0u) << dlg->cboTypAng->List(i);
+  for (int32_t i = 0; i < dlg->cboTypAng->ListCount(); ++i) {
+    const hostsim::SectionRecord* listed = hostsim::SectionTable::standard().find(dlg->cboTypAng->List(i));
+    ASSERT_TRUE(listed) << dlg->cboTypAng->List(i);
+    EXPECT_EQ(listed->typeCode, 43) << listed->name;
+  }
 }
 
 TEST_F(DialogTest, RefusedMembersPrintErrorOneAndEndTheAsynchronousCommand) {
