@@ -64,7 +64,8 @@ struct ExpectedRefusal {
   std::vector<std::string> neighbours;
   const char* words;
 };
-const std::vector<std::string> kSloped = {"SlopePlus10", "SlopeMinus30", "SlopeMinus10", "SlopePlus10Swapped"};
+const std::vector<std::string> kSloped = {"SlopePlus10", "SlopeMinus30", "SlopeMinus10", "SlopePlus30",
+                                          "SlopePlus10Swapped"};
 const std::vector<std::string> kTurned = {"PlanPlus10", "PlanMinus10", "PlanPlus30", "PlanMinus30", "PlanPlus45",
                                           "PlanMinus45"};
 std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
