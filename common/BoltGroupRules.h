@@ -89,6 +89,22 @@ inline bool HolesClearOfEnds(double nearEdge, double farEdge, double gap, double
   return nearEdge - gap >= hole / 2 - kSlack && farEdge >= hole / 2 - kSlack;
 }
 
+// The even spacing of `gaps` distances laid along a line `length` long, the end of the member it bolts `gap` past its
+// start, holes `hole` wide: `even` where it keeps the holes apart and leaves them room between the member's end and
+// the line's far end, else the least that keeps them apart (the hole's width at `decimals` places, rounded up), the
+// edges left to share the rest; nothing where the holes fit there at no spacing. Why: three 18 holes on the 65 a 150
+// angle gives its web bolts had no even spacing between the edges the pair had (16 / 33 / 16), and the copy of the
+// last distance cut the end holes across the angle's end, where 14.5 / 18 18 / 14.5 holds them.
+inline std::optional<double> EvenSpacingHolesApart(double even, int gaps, double length, double gap, double hole,
+                                                   int decimals) {
+  const double step = std::pow(10.0, -std::max(decimals, 0));
+  const double widest = length - gap - hole;
+  if (even >= hole && even * gaps <= widest + 1e-9) return even;
+  const double least = std::ceil(hole / step - 1e-9) * step;
+  if (least * gaps > widest + 1e-9) return std::nullopt;
+  return least;
+}
+
 // The least spacing along a line at which two neighbouring holes stand apart: two equal parallel holes, each its
 // `diameter` swept along a slot `slotLength` long (0: round) turned from the line so that `slotCosToLine` is the
 // cosine between them. The one hole's centre segment seen from the other's is the segment [-L, L] along the slot, and

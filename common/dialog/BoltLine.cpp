@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ValueRanges.h"
 #include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
@@ -95,11 +96,20 @@ void spreadWhereHolesBreakOut(const BoltLine& line, int16_t kBefore, double firs
   }
   const double gap = line.memberEnd ? line.memberEnd() : 0.0;
   if (!(hole > 0) || HolesClearOfEnds(firstEdge, lastEdge, gap, hole)) return;
-  const double scale = std::pow(10.0, std::max<int16_t>(precision, 0));
-  const double even = std::floor((extent - firstBefore - lastBefore) / (k + 1) * scale + 1e-9) / scale;
-  if (even < hole) return;
+  const int decimals = std::max<int16_t>(precision, 0);
+  const double scale = std::pow(10.0, decimals);
+  // Where no even spacing between the edges the group had keeps the holes apart, the least that does, the edges then
+  // sharing what is left; where the count does not fit at all, the copy stays for OK to refuse with the bound.
+  const std::optional<double> spacing = EvenSpacingHolesApart(
+      std::floor((extent - firstBefore - lastBefore) / (k + 1) * scale + 1e-9) / scale, k + 1, extent, gap, hole,
+      decimals);
+  if (!spacing) return;
+  // An edge the line keeps stays where it is: the spacings fit beside it or the copy stays.
+  const double spread = *spacing * (k + 1);
+  if (edited == 1 && !HolesClearOfEnds(firstEdge, extent - firstEdge - spread, gap, hole)) return;
+  if (edited == 2 && !HolesClearOfEnds(extent - lastEdge - spread, lastEdge, gap, hole)) return;
   std::string text;
-  for (int16_t i = 0; i <= k; ++i) text += (i ? " " : "") + vb::CStr(even);
+  for (int16_t i = 0; i <= k; ++i) text += (i ? " " : "") + vb::CStr(*spacing);
   list.HoldDisplay(true);
   list.Text(com::Variant(text));
   list.HoldDisplay(false);
@@ -134,10 +144,22 @@ bool boltCountChanged(const BoltLine& line, const BoltLineGates& gates) {
   FlagOnExit<int16_t> reopenEdges(gates.edgeHandlersOn, 0, -1);
   if (line.heldSpan) line.heldSpan->HoldDisplay(true);
   com::Variant e1, d, e2;
-  CalcDefaultBoltsSpacing(e1, d, e2, line.span(), gates.imperial);
-  writeLength(*line.first, e1.toDouble(), gates.precision);
-  writeLength(list, d.toDouble(), gates.precision);
-  writeLength(*line.last, (line.span() - e1.toDouble()) - d.toDouble(), gates.precision);
+  const double span = line.span();
+  CalcDefaultBoltsSpacing(e1, d, e2, span, gates.imperial);
+  double first = e1.toDouble(), spacing = d.toDouble();
+  // Where the default pair cuts a hole across the end of the member the line bolts or of the line, the pair at the
+  // spacing that keeps its holes apart, in the member's part of the line, wherever two holes fit there. Why: on a
+  // secondary turned 30 degrees a 150 angle's web bolts, one made two, stood 13 / 26 / 13 with the web's end 13
+  // along, and moved clear of it the last hole was cut across the angle's end.
+  const double hole = line.hole ? line.hole() : 0.0, gap = line.memberEnd ? line.memberEnd() : 0.0;
+  if (hole > 0 && !HolesClearOfEnds(first, span - first - spacing, gap, hole))
+    if (const auto apart = EvenSpacingHolesApart(spacing, 1, span, gap, hole, std::max<int16_t>(gates.precision, 0))) {
+      spacing = *apart;
+      first = ShownLowerBound(gap + (span - gap - spacing) / 2, std::max<int16_t>(gates.precision, 0));
+    }
+  writeLength(*line.first, first, gates.precision);
+  writeLength(list, spacing, gates.precision);
+  writeLength(*line.last, (span - first) - spacing, gates.precision);
   line.first->HoldDisplay(false);
   list.HoldDisplay(false);
   line.last->HoldDisplay(false);

@@ -84,8 +84,10 @@ void listFollowsCount(forms::TextBox& count, host::ZeLMParamValue& list, int16_t
 // hole's radius, or the first hole across the end of the member the line bolts (`memberEnd`) (the copy took the room
 // the edges had: 30 / 60 / 30 over 120 grew to 0 / 60 60 / 0, and the end holes were cut across the cleat's ends),
 // the distances are made even between the edges the group had, to the display precision (`precision` decimals) and
-// never wider, so the edges stay at least what they were. Distances under a hole's width would cut the holes into
-// each other: the copy then stays, and the line's check on Apply names the edge.
+// never wider, so the edges stay at least what they were. Where such distances would be under the hole's width (and
+// cut the holes into each other), they are the least the holes need, the hole's width at the display precision, and
+// the edges share what is left: any count whose holes fit on the line is laid. Where even that leaves no room for
+// the end holes, the copy stays, and the line's check on Apply names the bound.
 void spreadWhereHolesBreakOut(const BoltLine& line, int16_t kBefore, double firstBefore, double lastBefore,
                               int16_t precision);
 

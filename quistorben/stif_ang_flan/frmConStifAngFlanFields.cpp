@@ -240,15 +240,21 @@ double frmConStifAngFlan::webEndPastHeel() {
 void frmConStifAngFlan::webColumnsFollow() {
   webColumnsProposal_.follow(*txtDistColumns, [this] {
     Variant first, spacing, last;
-    CalcDefaultBoltsSpacing(first, spacing, last, webBoltLength() - 2 * webEndPastHeel());
-    // Where the stretch holds no two holes apart, no group of two is proposed: the line stays for OK to refuse
-    // with the length that lays it.
-    if (spacing.toDouble() < Conn->ctHoleDiam->NumericValue()) return;
+    const double length = webBoltLength(), past = webEndPastHeel();
+    CalcDefaultBoltsSpacing(first, spacing, last, length - 2 * past);
+    // Where the default pair's spacing would put the holes into each other, the least that keeps them apart, as
+    // long as two holes fit between the web's end and the angle's; else no group of two is proposed: the line
+    // stays for OK to refuse with the length that lays it. Why: on the pair turned 30 degrees a 150 angle gave
+    // the pair 52 beyond a web end 13 along, and its default 13 was under the hole: the 39 kept left edges of 7.
+    const auto apart = common::EvenSpacingHolesApart(spacing.toDouble(), 1, length, past,
+                                                     Conn->ctHoleDiam->NumericValue(), uniPrec);
+    if (!apart) return;
     lastEdgeEdited = 0;
     // The list written as the proposal shows it; its handler centres the edges round it over the new length.
-    checked(Conn->ctDistColumns)->Text(Variant(vb::CStr(spacing.toDouble())));
+    checked(Conn->ctDistColumns)->Text(Variant(vb::CStr(*apart)));
   });
   txtDistColumns_Change();
+  keepWebColumnsOnTheWeb();
 }
 
 // ---- the angle section ----

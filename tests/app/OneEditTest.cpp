@@ -348,7 +348,7 @@ std::vector<EditCase> cases() {
   // typed, or after a larger hole: the copy of the last spacing took the room the end holes had (1 / 57 57 / 0 on the
   // 115 the default angle gives them), so the group is spread over the edges it had. Where no even spacing between
   // those edges keeps the holes apart (a 150 angle's 65: 16 / 33 / 16 has room for no third 18 hole that way), the
-  // copy stays and OK names the bounds.
+  // spacing is the least that does and the edges share the rest (14.5 / 18 18 / 14.5).
   struct WebColumns {
     const Variant* variant;
     const char* name;
@@ -363,9 +363,11 @@ std::vector<EditCase> cases() {
            {&kPlan30, "ShorterAngleOneWebColumnMore", {"dialog set txtLenAng 200", "dialog set txtColumns 3"}, nullptr},
            {&kSquare, "LargerHoleOneWebColumnMore", {"dialog set txtHoleDiam 22", "dialog set txtColumns 3"}, nullptr},
            {&kSquare, "OneWebColumnMoreLargerHole", {"dialog set txtColumns 3", "dialog set txtHoleDiam 22"}, nullptr},
-           {&kSquare, "ShorterAngleNoRoomForOneWebColumnMore", {"dialog set txtLenAng 150", "dialog set txtColumns 3"},
-            "Web bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the angle, within 9 .. "
-            "141"}}) {
+           {&kSquare, "ShortAngleOneWebColumnMore", {"dialog set txtLenAng 150", "dialog set txtColumns 3"}, nullptr},
+           {&kSquare, "ShortAngleNoRoomForTwoWebColumnsMore",
+            {"dialog set txtLenAng 150", "dialog set txtColumns 3", "dialog set txtColumns 4"},
+            "Angle, Length: allowed 157 .. 32767 to lay the web bolts' holes on the secondary beam's web beyond its "
+            "end"}}) {
     EditCase c = w.refusal ? refusedRow(kFlan, *w.variant, w.name, "", w.refusal) : row(kFlan, *w.variant, w.name, "");
     c.edit = w.edits;
     out.push_back(c);

@@ -159,4 +159,28 @@ inline RowVerdict judgeRow(const CheckedRun& run, const nlohmann::json& before, 
   return v;
 }
 
+// A Create of `t` through its dialog on `scene`, `actions` played on it (tests that sweep one dialog's figures): the
+// model dumped before and after, the run checked (ModelCheck.h) and judged as a table row, in a scratch directory of
+// the process's own named after `name`, removed after.
+struct PlayedCreate {
+  CheckedRun run;
+  RowVerdict verdict;
+};
+inline PlayedCreate playCreateChecked(const std::string& name, const SampleType& t, const nlohmann::json& scene,
+                                      const std::string& actions) {
+  const std::filesystem::path dir = processDirectory(name + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  const auto dump = [&dir](const char* file) { return "dump " + (dir / file).string() + "\n"; };
+  std::ofstream(dir / "script.txt") << (scene.value("units", "mm") == "in" ? "" : "set MEASUREMENT 1\n")
+                                    << dump("before.json") << createThroughDialog(t, actions) << dump("after.json");
+  PlayedCreate p;
+  p.run = runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  if (p.run.checked)
+    p.verdict = judgeRow(p.run, readModel(dir / "before.json"), readModel(dir / "after.json"), false, false);
+  std::filesystem::remove_all(dir);
+  return p;
+}
+
 }  // namespace tqtest

@@ -150,7 +150,8 @@ TEST_F(CountRuleTest, ANonEmptyListFollowsTheCountAndTheSpacingRuleMustFollow) {
 
 // One bolt more where the copy of the last distance would leave the end holes cut across the cleat's ends: the
 // distances are spread evenly between the edges the group had; where even ones would bring two holes into each
-// other the copy stays (the line's check refuses it), and a line that still has room keeps the copy. The end of the
+// other they are the hole's width, the edges sharing the rest, and only where the count's holes fit at no spacing
+// the copy stays (the line's check refuses it); a line that still has room keeps the copy. The end of the
 // member the line bolts, past the line's start, counts as an end: 40 40 centred on 120 leaves 20 before the first
 // hole, clear of the cleat's end but only 5 past a member's end 15 along.
 TEST_F(CountRuleTest, OneMoreBoltSpreadsTheListWhereTheCopyWouldCutTheEndHoles) {
@@ -161,7 +162,9 @@ TEST_F(CountRuleTest, OneMoreBoltSpreadsTheListWhereTheCopyWouldCutTheEndHoles) 
     double memberEnd = 0;
   };
   const Case cases[] = {{18, "60", "3", "30 30", 30, 30},     {18, "40", "3", "40 40", 40, 40},
-                        {18, "20", "3", "20 20", 50, 50},     {40, "60", "3", "60 60", 30, 30},
+                        {18, "20", "3", "20 20", 50, 50},     {40, "60", "3", "40 40", 30, 30},
+                        {41, "60", "3", "60 60", 30, 30},     {18, "30", "3", "18 18", 40, 50, 30},
+                        {18, "30", "3", "30 30", 40, 50, 90},
                         {18, "59", "3", "29 29", 31, 30},     {18, "60", "2", "60", 30, 30},
                         {18, "40", "3", "20 20", 40, 40, 15}, {18, "40", "3", "40 40", 40, 40, 11}};
   for (const Case& c : cases) {
@@ -175,6 +178,23 @@ TEST_F(CountRuleTest, OneMoreBoltSpreadsTheListWhereTheCopyWouldCutTheEndHoles) 
     count.setText(c.count);
     (void)common::boltCountChanged(line, gates());
     EXPECT_EQ(listText(), c.after);
+  }
+}
+
+// The pair a lone bolt grows into, where the default pair would cut a hole across the end of the member the line
+// bolts: spaced by the hole's width in the member's part of the line (a 150 angle on a secondary turned 30 degrees:
+// 52 with the web's end 13 along, 13 / 26 / 13 by default); where two holes fit nowhere there, the default pair.
+TEST_F(CountRuleTest, TheDefaultPairKeepsItsHolesPastTheMembersEnd) {
+  line.extent = [] { return 52.0; };
+  line.hole = [] { return 18.0; };
+  for (const auto& [memberEnd, edges] :
+       {std::pair{0.0, "13 / 26 / 13"}, std::pair{13.0, "24 / 18 / 10"}, std::pair{20.0, "13 / 26 / 13"}}) {
+    SCOPED_TRACE(memberEnd);
+    line.memberEnd = [memberEnd] { return memberEnd; };
+    list->Text(com::Variant(std::string()));
+    count.setText("2");
+    EXPECT_FALSE(common::boltCountChanged(line, gates()));
+    EXPECT_EQ(vb::CStr(first->NumericValue()) + " / " + listText() + " / " + vb::CStr(last->NumericValue()), edges);
   }
 }
 
