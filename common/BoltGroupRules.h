@@ -193,20 +193,39 @@ inline double FoldedLegOverhang(double opening, double otherLeg, double thicknes
   return otherLeg * std::cos(opening) + thickness * std::sin(opening);
 }
 
-// A bolt's head and its nut (with its washer) stand about a bolt's diameter proud of the faces its grip ends at: the
-// room a fitter needs beyond each end, the hole's diameter and never less than the bolt's.
-inline double HeadOrNutRoom(double hole, double bolt) { return std::max(hole, bolt); }
+// What a bolt's head and its nut take past the faces its grip ends at, from its diameter (the host's bolt data hold
+// no more; a bolt of no known diameter is taken as large as its hole): the head 0.7 diameters high; on the other face
+// a washer and the nut on it, 1.1 diameters together, and the bolt's end standing past the nut (a thread pitch or
+// two, with the bolt's length rounded up to its step: 0.4), 1.5 diameters in all. Across, the washer and the nut's
+// and the head's corners stand 0.95 diameters from the bolt's line (an M16 washer 30 across, a heavy nut 29.6 across
+// its corners); the end only half a diameter. Either face may take the head, as the fitter enters the bolt from the
+// side that suits. The room a wrench or a socket needs around the nut, and the bolt's length to be entered along its
+// line, are not counted: a fitter finds them by tilting or by turning the head instead. Why: a room of a hole's
+// diameter along the line alone passed a nut whose washer rim stood 9 inside a main web met at 30 degrees, and one
+// of 2.2 diameters each side asked a stiffener turned 80 degrees to widen from 90 to 209 for room no bolt takes.
+struct BoltEnds {
+  double head = 0;        // the head's height
+  double nut = 0;         // the washer and the nut on it
+  double end = 0;         // the washer, the nut and the bolt's end past it
+  double radius = 0;      // the washer's, the head's and the nut's reach from the bolt's line
+  double endRadius = 0;   // the bolt's end's
+};
+inline BoltEnds BoltEndsOf(double hole, double bolt) {
+  const double d = bolt > 0 ? bolt : hole;
+  return {0.7 * d, 1.1 * d, 1.5 * d, 0.95 * d, 0.5 * d};
+}
 
 // A bolt square to a plate whose face meets another body's face at `angle` (radians, the acute one between them),
 // the bolt's grip ending `beyond` past that face (the plate's face itself: 0): how far along the plate from the line
-// where the faces meet the bolt must stand for `room` (HeadOrNutRoom) to lie between its grip's end and the other
-// face. Along the bolt's line the other face draws nearer by the cotangent of the angle per unit of the plate: at 15
-// degrees a 10 plate bolted 50 from that line had an 18 hole's nut standing 4.6 into the main web. Square or wider
-// nothing is in the way (0).
-inline double LeastDistanceForHeadRoom(double angle, double beyond, double room) {
+// where the faces meet the bolt must stand for its head (`ends`, the one facing that body: the nut takes the free
+// face) to clear the other face. Along the bolt's line the other face draws nearer by the cotangent of the angle per
+// unit of the plate, and the head's rim stands its radius nearer the meeting line than the bolt: at 15 degrees a 10
+// plate bolted 50 from that line had an 18 hole's nut standing 4.6 into the main web. Square or wider nothing is in
+// the way (0).
+inline double LeastDistanceForHeadRoom(double angle, double beyond, const BoltEnds& ends) {
   if (!(angle < std::numbers::pi / 2 - kFoldSquareTolerance)) return 0.0;
   if (!(angle > 0)) return std::numeric_limits<double>::infinity();
-  return (room + beyond) / std::tan(angle);
+  return ends.radius + (ends.head + beyond) / std::tan(angle);
 }
 
 // The sharper of the folds of two cleats laid on either flange of a member meeting another, one leg along each: the

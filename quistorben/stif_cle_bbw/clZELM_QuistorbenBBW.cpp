@@ -213,8 +213,8 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedBoltLayout(const BoltLay
     lines.push_back({"Bolt column", "secondary beam's web", vb::Val(layout.columnEdge), {}, reach, 0, hole});
     if (auto band = RowsBesideChamfers(layout)) lines.push_back(*band);
     // Turned, the stiffener leans towards the main web and the bolts' line meets it: the column stands far enough from
-    // it for the head or nut facing it, or a wider stiffener makes the room.
-    const double roomMost = ColumnMostForHeadRoom(width, common::HeadOrNutRoom(hole, bolt));
+    // it for the head facing it (its nut on the free face), or a wider stiffener makes the room.
+    const double roomMost = ColumnMostForHeadRoom(width, common::BoltEndsOf(hole, bolt));
     lines.push_back({"Bolt column", "stiffener where their heads and nuts clear the main beam's web",
                      vb::Val(layout.columnEdge), {}, roomMost + hole / 2, 0, hole,
                      common::PlacedRefusal("Holes/Bolts",

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/BoltGroupRules.h"
 #include "common/ConnectionRecord.h"
 #include "common/StoredValueChecks.h"
 #include "common/geometry/GeometryNames.h"
@@ -213,16 +214,16 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // Whether, on a pair turned in plan, the secondary beam's web stands between the stiffener and the main web on the
   // side where the stiffener leans towards it (else the stiffener does).
   bool SecondaryWebNearerMainWeb();
-  // How far from the stiffener's outer edge the bolt column may stand and leave `room` (HeadOrNutRoom) for the head
-  // or nut that faces the main web on a pair turned in plan: the stiffener leans towards that web, and the bolt's line
-  // meets it sooner the nearer the column stands to the web (LeastDistanceForHeadRoom). The width on a square pair.
-  double ColumnMostForHeadRoom(double width, double room);
+  // How far from the stiffener's outer edge the bolt column may stand and leave room for the head (`ends`,
+  // BoltEndsOf) that faces the main web on a pair turned in plan: the stiffener leans towards that web, and the bolt's
+  // line meets it sooner the nearer the column stands to the web (LeastDistanceForHeadRoom). The width on a square
+  // pair.
+  double ColumnMostForHeadRoom(double width, const common::BoltEnds& ends);
   // The least width of a stiffener that holds a bolt column (holes of diameter `hole` for bolts of diameter `bolt`):
-  // its holes in the secondary beam's web on both its faces (`SecondaryWebReach`) and room for the head or nut facing
-  // the main web (`ColumnMostForHeadRoom`), the column at least half a hole (as the drawing's decimals show it) from
-  // the stiffener's outer edge. Both
-  // reaches grow with the width one for one, so the nearer of them decides. A hole's width more than the gap on a
-  // square pair; bolted on this type's sample pair turned -80 degrees 112, turned -83 156.
+  // its holes in the secondary beam's web on both its faces (`SecondaryWebReach`) and room for the head facing the
+  // main web (`ColumnMostForHeadRoom`), the column at least half a hole (as the drawing's decimals show it) from the
+  // stiffener's outer edge. Both reaches grow with the width one for one, so the nearer of them decides. A hole's
+  // width more than the gap on a square pair; bolted with M16 on this type's sample pair turned -83 degrees 116.
   double LeastWidthForBolts(double hole, double bolt, double gap3, double thickness);
 
   // ---- stiffener ----

@@ -277,20 +277,20 @@ double clZELM_QuistorbenBBW::SecondaryWebReach(double width, double gap3, double
   return width + (thickness * k - gap3) / c;
 }
 
-double clZELM_QuistorbenBBW::ColumnMostForHeadRoom(double width, double room) {
+double clZELM_QuistorbenBBW::ColumnMostForHeadRoom(double width, const common::BoltEnds& ends) {
   const double c = SkewCosine();
   const double k = std::sqrt(std::max(0.0, 1 - c * c));
   if (k < 1e-9) return width;
   // The grip ends at the face of the stiffener or of the secondary web, whichever stands nearer the main web; the
   // stiffener's face nearer it meets the main web's face its width from the outer edge.
   const double beyond = SecondaryWebNearerMainWeb() ? SlavePart->WebThickness() * SlavePart->ScaleFactor() : 0.0;
-  return width - common::LeastDistanceForHeadRoom(std::atan2(c, k), beyond, room);
+  return width - common::LeastDistanceForHeadRoom(std::atan2(c, k), beyond, ends);
 }
 
 double clZELM_QuistorbenBBW::LeastWidthForBolts(double hole, double bolt, double gap3, double thickness) {
   // What each reach falls short of the width by does not depend on the width: read on a width of 0.
   const double webShort = -SecondaryWebReach(0, gap3, thickness);
-  const double roomShort = -ColumnMostForHeadRoom(0, common::HeadOrNutRoom(hole, bolt));
+  const double roomShort = -ColumnMostForHeadRoom(0, common::BoltEndsOf(hole, bolt));
   // The column's least edge distance: half a hole, as a field shows it (rounded up: 0.29 for a 0.5625 in hole, where
   // 0.28 cut the hole across the stiffener's edge).
   const double edge = common::ShownLowerBound(hole / 2, common::DisplayDecimals());

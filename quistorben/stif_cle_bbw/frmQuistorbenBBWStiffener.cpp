@@ -105,7 +105,7 @@ double frmQuistorbenBBW::ColumnInWeb(double column) {
     const double width = c.ctWidStif->NumericValue();
     const double inWeb =
         std::min(c.SecondaryWebReach(width, c.ctGap3->NumericValue(), c.ctThickStif->NumericValue()) - hole / 2,
-                 c.ColumnMostForHeadRoom(width, common::HeadOrNutRoom(hole, c.ctBoltDiam->NumericValue())));
+                 c.ColumnMostForHeadRoom(width, common::BoltEndsOf(hole, c.ctBoltDiam->NumericValue())));
     if (inWeb >= hole / 2 && inWeb < column) column = common::ShownUpperBound(inWeb, std::max<int16_t>(edgePrec, 0));
   });
   return column;

@@ -507,16 +507,16 @@ TEST(BCFSlopedOffset, ANewConnectionOpensOnTheOffsetThatLaysItsWebCleatsClear) {
 // the stiffener (+75 and beyond here), the stored column (50 from the stiffener's outer edge) would cut its holes
 // across the web's end, and the refusal names the column and the band that keeps them in, or that none does; the
 // dialog proposes a column in that band, on the least width that holds one (turned -80 and further the default plate
-// has no column with room for the nuts facing the main web). Double-sided stiffeners lay their
+// has no column with room for the heads facing the main web). Double-sided stiffeners lay their
 // second plate across the turn on the main web's far side, between both flanges or hanging from one.
 const std::string kTurnedTooFar =
     "The secondary beam must meet the main beam within 83.5 degrees of square in plan: turned further, the "
     "stiffener's chamfers clearing the main beam's root radius";
 const std::string kColumnOffTheWeb =
     "Bolt column: Edge distance and Bolt spacing must keep the bolts on the secondary beam's web, within 9 .. 25";
-// The stiffener leans towards the main web, and the bolts' line meets it: the head or nut facing it needs a hole's
-// diameter of room (the stored column, 50, left an 18 hole's nut 4.6 inside it at -75); the nearer the turn to the
-// main beam, the farther out the column must stand, and past -80 no column on the 100 plate leaves the room.
+// The stiffener leans towards the main web, and the bolts' line meets it: the head facing it (an M16's, 11.2 high, its
+// rim 15.2 round the bolt) must clear it; the nearer the turn to the main beam, the farther out the column must stand:
+// the stored column (50) is too far in from -75 (43 at most), and at -81 at most 14 leaves the room.
 const std::string kNutRoom =
     "Bolt column: Edge distance and Bolt spacing must keep the bolts on the stiffener where their heads and nuts "
     "clear the main beam's web, within 9 .. ";
@@ -538,20 +538,20 @@ const VariantCase kStifCleBBWTurnedInPlan[] = {
     {"CleUpdateTurnedPlus30", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, true, ""},
     {"CleUpdateTurnedMinus10", "stifclebbw.json", "B1", turnedInPlan(-10), kCleUpdate, true, ""},
     {"CleUpdateTurnedPlus60", "stifclebbw.json", "B1", turnedInPlan(60), kCleUpdate, true, ""},
-    {"CleUpdateTurnedMinus75", "stifclebbw.json", "B1", turnedInPlan(-75), kCleUpdate, false, kNutRoom + "32"},
+    {"CleUpdateTurnedMinus75", "stifclebbw.json", "B1", turnedInPlan(-75), kCleUpdate, false, kNutRoom + "43"},
     {"CleUpdateTurnedPlus75", "stifclebbw.json", "B1", turnedInPlan(75), kCleUpdate, false, kColumnOffTheWeb},
     {"CleUpdateTurnedPlus80", "stifclebbw.json", "B1", turnedInPlan(80), kCleUpdate, false, kNoColumnInTheWeb},
-    {"CleUpdateTurnedMinus76", "stifclebbw.json", "B1", turnedInPlan(-76), kCleUpdate, false, kNutRoom + "27"},
-    {"CleUpdateTurnedMinus80", "stifclebbw.json", "B1", turnedInPlan(-80), kCleUpdate, false, kWiderForNuts + "112"},
-    {"CleUpdateTurnedMinus81", "stifclebbw.json", "B1", turnedInPlan(-81), kCleUpdate, false, kWiderForNuts + "123"},
+    {"CleUpdateTurnedMinus76", "stifclebbw.json", "B1", turnedInPlan(-76), kCleUpdate, false, kNutRoom + "39"},
+    {"CleUpdateTurnedMinus80", "stifclebbw.json", "B1", turnedInPlan(-80), kCleUpdate, false, kNutRoom + "21"},
+    {"CleUpdateTurnedMinus81", "stifclebbw.json", "B1", turnedInPlan(-81), kCleUpdate, false, kNutRoom + "14"},
     // The stored column (50) stands where the chamfer across the turn (151, longer than the plate's 100 width) cuts the
     // plate's corner away: the rows must clear its cut there.
     {"CleUpdateTurnedMinus82", "stifclebbw.json", "B1", turnedInPlan(-82), kCleUpdate, false,
      "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener beside its chamfers, within "
      "66 .. 211"},
     {"CleCreateTurnedMinus82", "stifclebbw.json", "B5", turnedInPlan(-82), kCleCreate, true, ""},
-    // Turned 83 degrees the default 90 plate leaves no column room for the nuts facing the main web: the dialog
-    // proposes the 156 that does, on which the chamfers leave the rows room beside them.
+    // Turned 83 degrees the default 90 plate leaves no column room for the heads facing the main web: the dialog
+    // proposes the 116 that does, on which the chamfers leave the rows room beside them.
     {"CleCreateTurnedMinus83", "stifclebbw.json", "B5", turnedInPlan(-83), kCleCreate, true, ""},
     {"CleUpdateTurnedMinus84", "stifclebbw.json", "B1", turnedInPlan(-84), kCleUpdate, false, kTurnedTooFar},
     {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, true, ""},

@@ -492,49 +492,65 @@ TEST_F(ModelCheck, AHoleIsJudgedWhereItsBoltPassesThePart) {
   }
 }
 
-// A bolt's head and nut stand a diameter proud of the faces its grip ends at: a plate 10 thick bolted alone (18
-// holes), another plate of the connection standing 5 beyond either face reaches 10 into that room, at 30 beyond it
-// leaves the room free, and one the bolt lists is part of its grip. Why: a cleat folded acute leans its other leg
-// over the first part of a leg, and a bolt laid there had its nut inside that leg unseen.
+// An M16 (18 holes) through a plate 10 thick alone has its head (11.2 high) on one face and its washer and nut (17.6)
+// and end (24) on the other, 15.2 round its line (the end 8): other plates of the connection square to the bolt, past
+// its faces, or along it beside its line past the upper face (within the rims only: listed apart), reach into that
+// room by what the head on the better face leaves (plates 5 past both faces: the one over the nut its whole 10
+// thickness); one the bolt lists is part of its grip. Why: a cleat folded acute leans its other leg over the first
+// part of a leg, and a bolt laid there had its nut inside that leg unseen; and a face beside the line was passed.
 TEST_F(ModelCheck, APartWhereABoltsHeadOrNutStandsIsFound) {
   const int32_t bolted = plate({1000, 300, 500}, {1, 0, 0}, {0, 0, 1}, 200, 100, 10);
   struct Case {
-    double beyond;    // how far the other plate stands from the bolted plate's face (negative: below it)
-    bool listed;      // the bolt lists the other plate too
-    std::string into;  // how far it reaches into the room; "" none
+    const char* name;
+    double above, below, beside;  // a plate that far past the upper face, the lower, and beside the line; 0 none
+    bool listed;                  // the bolt lists the plate above too
+    std::string into;             // how far the deepest reaches into the room; "" none
+    bool belowReaches = false;    // the plate below is the one named
   };
-  for (const Case& c : {Case{5, false, "10"}, Case{-5, false, "10"}, Case{30, false, ""}, Case{-30, false, ""},
-                        Case{5, true, ""}}) {
-    SCOPED_TRACE(std::to_string(c.beyond) + (c.listed ? " listed" : ""));
-    const double z = c.beyond > 0 ? 505 + c.beyond + 5 : 495 + c.beyond - 5;
-    const int32_t other = plate({1000, 300, z}, {1, 0, 0}, {0, 0, 1}, 200, 100, 10);
+  for (const Case& c : {Case{"HeadAbove", 5, 0, 0, false, "6.2"}, Case{"HeadBelow", 0, 5, 0, false, "6.2"},
+                        Case{"HeadClear", 12, 0, 0, false, ""}, Case{"Listed", 5, 0, 0, true, ""},
+                        Case{"NutBelowShort", 12, 20, 0, false, "4", true}, Case{"BothClear", 12, 25, 0, false, ""},
+                        Case{"BothShort", 5, 5, 0, false, "10"}, Case{"BesideTheHead", 0, 0, 12, false, "10.2"},
+                        Case{"BesideClear", 0, 0, 16, false, ""}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<int32_t> others;
+    if (c.above > 0) others.push_back(plate({1000, 300, 505 + c.above + 5}, {1, 0, 0}, {0, 0, 1}, 200, 100, 10));
+    if (c.below > 0) others.push_back(plate({1000, 300, 495 - c.below - 5}, {1, 0, 0}, {0, 0, 1}, 200, 100, 10));
+    if (c.beside > 0) others.push_back(plate({1000, 300 + c.beside + 5, 531}, {1, 0, 0}, {0, 1, 0}, 200, 50, 10));
     const int32_t bolt = boltThrough(bolted, {1000, 300, 500}, {0, 0, 1}, {1, 0, 0});
-    if (c.listed) host.model().edit(bolt).bolts->parts.push_back(other);
+    host.model().edit(bolt).bolts->diameter = 16;
+    if (c.listed) host.model().edit(bolt).bolts->parts.push_back(others.front());
     const tqtest::ModelFindings f = tqtest::checkModel(host);
-    if (c.into.empty()) {
+    // A plate beside the line stands within the rims only: listed apart, the bolt's line clear.
+    if (c.into.empty() || c.beside > 0) {
       EXPECT_TRUE(f.headRoom.empty()) << tqtest::listed(f.headRoom);
+    }
+    const std::vector<std::string>& found = c.beside > 0 ? f.headRims : f.headRoom;
+    if (c.into.empty()) {
+      EXPECT_TRUE(f.headRims.empty()) << tqtest::listed(f.headRims);
     } else {
-      ASSERT_EQ(f.headRoom.size(), 1u) << tqtest::listed(f.headRoom);
-      EXPECT_NE(f.headRoom[0].find("has part " + std::to_string(other) + " standing " + c.into + " into the room"),
+      ASSERT_FALSE(found.empty());
+      const int32_t named = c.belowReaches ? others.back() : others.front();
+      EXPECT_NE(found[0].find("has part " + std::to_string(named) + " standing " + c.into + " into the room"),
                 std::string::npos)
-          << f.headRoom[0];
+          << tqtest::listed(found);
     }
     host.model().erase(bolt);
-    host.model().erase(other);
+    for (const int32_t o : others) host.model().erase(o);
   }
 }
 
 // A folded plate's other leg is material in the room of a bolt through the first, though the bolt lists the plate: a
 // BFL 8x90 folded to 45 degrees at no inside radius (flat from 19.31 off the heel), an 18 hole 29 from the heel on
-// the flat, has leg 1 standing 8.31 into its nut's room; 60 from the heel the leg stands clear of it, and so it does
-// folded square.
+// the flat, has leg 1 standing 2.91 into its head's room on its line; 60 from the heel the leg stands clear of it,
+// and so it does folded square.
 TEST_F(ModelCheck, AFoldedPlatesOtherLegOverItsBoltIsFound) {
   hostsim::ZeLMStructureServiceImpl structure{host};
   struct Case {
     double opening, fromHeel;  // degrees; along leg 0
     std::string into;          // how far leg 1 reaches into the room; "" none
   };
-  for (const Case& c : {Case{45, 29, "8.31"}, Case{45, 60, ""}, Case{90, 29, ""}}) {
+  for (const Case& c : {Case{45, 29, "2.91"}, Case{45, 60, ""}, Case{90, 29, ""}}) {
     SCOPED_TRACE(std::to_string(c.opening) + " " + std::to_string(c.fromHeel));
     const int32_t cleat = structure.CreateFoldedAngle("BFL 8x90", {3122.8, 8.25, 45}, {0, 1, 0}, {-1, 0, 0}, 120,
                                                       120, 0, c.opening * std::numbers::pi / 180, 0, "S235", "", 3);

@@ -227,9 +227,9 @@ std::vector<EditCase> cases() {
       row(kCleBBW, kPlan30, "Gap", "dialog set txtGap 20"),
       // Turned far, the chamfers across the turn reach the bolt column and leave the rows a band beside them: the
       // rows proposed follow every edit that moves it, or the count in it (a longer chamfer, 181, narrows the band
-      // at -75 degrees to 79 .. 198 from the top: the rows 69.5 from it move down to 79).
-      // Bolted further, no column on the default plate leaves room for the nuts facing the main web: the dialog
-      // proposes the width that does (138 at -82, 156 at -83), and a narrower one typed is refused with it named. A
+      // at -75 degrees to 89 .. 188 from the top: the rows 69.5 from it move down into it).
+      // Bolted further, no column on the default plate leaves room for the heads facing the main web: the dialog
+      // proposes the width that does (116 at -83), and a narrower one typed is refused with it named. A
       // third row spreads the rows over the height with their holes in the secondary's web.
       row(kCleBBW, kPlanMinus75, "Chamfer", "dialog set txtCham 181"),
       // Two chamfers of 200 from the flanges of an IPE 400 (373 between them) run past each other along the main
@@ -239,7 +239,8 @@ std::vector<EditCase> cases() {
       typedStays(refusedRow(kCleBBW, kPlanMinus83, "Chamfer", "dialog set txtCham 200", kCleChamfersApart)),
       row(kCleBBW, kPlanMinus83, "Rows", "dialog set txtRows 3"),
       row(kCleBBW, kSquare, "Rows", "dialog set txtRows 3"),
-      refusedRow(kCleBBW, kPlanMinus83, "Width", "dialog set txtWidth 120", std::string(kCleWiderForNuts) + "156"),
+      typedStays(
+          refusedRow(kCleBBW, kPlanMinus83, "Width", "dialog set txtWidth 110", std::string(kCleWiderForNuts) + "116")),
       row(kBFCF, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kBFCF, kSquare, "Section", "dialog choose cboTypAng L 100x10"),
       // A wider gap leaves the column flange 24.5 beside the angles, short of the column bolt's end distance and half
@@ -406,7 +407,7 @@ std::vector<EditCase> cases() {
   out.push_back(typedStays(followedBy(
       refusedRow(kCleBBW, kPlanMinus75, "RowsTypedAsShown", "dialog set txtRowEdgeT 69.5",
                  "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener "
-                 "beside its chamfers, within 79 .. 198"),
+                 "beside its chamfers, within 89 .. 188"),
       {"dialog set txtCham 181"})));
   // BBW turned 30 degrees, its cleats bent from plate: the acute cleat's legs lean over each other as far as they are
   // long, and the columns clear of the other leg follow a leg's length typed (93 from the heel on a 100 leg, an 18
@@ -768,7 +769,7 @@ std::vector<EditCase> controlCases() {
       out.push_back(row(kBCW2, *v, name, action));
   // StifCleBBW turned nearly square to the main beam, one flange stiffened: each plate's weld to the web lies on its
   // edge at the web, the second plate's (double-sided) on the far web face. Welded to the secondary: bolted that far,
-  // no column on the default plate leaves room for the nuts facing the main web.
+  // no column on the default plate leaves room for the heads facing the main web.
   for (const Variant* v : {&kPlanMinus82, &kPlanMinus83}) {
     EditCase one = row(kCleBBW, *v, "OneFlange", "dialog click optOneFlan");
     one.edit.push_back("dialog click optWelded");

@@ -2,8 +2,8 @@
 // of one, bolted and welded, in millimetres and in inches: Create, OK on the dialog's own proposals. Within the turn
 // its chamfers leave an edge along the main web (83.5 degrees on the IPE 400) every row builds soundly (the model
 // check, the room for a bolt's head and nut included); beyond, the pair is refused with the bound named. Why: turned
-// -80 and further a bolted set had no bolt column on the default 90 plate that left room for the nuts facing the main
-// web, and OK refused the dialog's own figures ("a Width of at least 112"); turned +75 and further the secondary web's
+// -83 a bolted set had no bolt column on the default 90 plate that left room for the heads facing the main web, and
+// OK refused the dialog's own figures ("a Width of at least 116"); turned +75 and further the secondary web's
 // end left no column on it that kept the holes in the web.
 #include <gtest/gtest.h>
 
@@ -81,6 +81,8 @@ TEST_P(StifCleBBWTurnedFar, BuildsSoundlyOrRefusesWithTheBound) {
   const std::string& out = p.run.out;
   ASSERT_TRUE(p.run.checked) << "the run ended before the script did\n" << out << p.run.err;
   EXPECT_TRUE(p.verdict.faults.empty()) << tqtest::listed(p.verdict.faults) << "\ntranscript:\n" << out;
+  // The column stands out for the rim of the head facing the main web as well as for its line.
+  EXPECT_TRUE(p.run.findings.headRims.empty()) << tqtest::listed(p.run.findings.headRims) << "\n" << out;
   if (std::abs(c.turn) <= kLargestTurn) {
     EXPECT_FALSE(p.verdict.refused) << "refused the dialog's own proposals\n" << out;
     return;
@@ -108,12 +110,12 @@ std::vector<TurnCase> cases() {
 INSTANTIATE_TEST_SUITE_P(Turns, StifCleBBWTurnedFar, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
 
-// The width the dialog proposes follows what it depends on until the user types it: turned -80, bolted with M16 it
-// is 112, welded the default 90, bolted again 112, with M20 (a 22 hole) 136; typed 150, a later bolt leaves it, and
+// The width the dialog proposes follows what it depends on until the user types it: turned -83, bolted with M16 it
+// is 116, welded the default 90, bolted again 116, with M20 (a 22 hole) 145; typed 150, a later bolt leaves it, and
 // OK builds soundly on it.
 TEST(StifCleBBWWidthProposal, FollowsTheBoltsAndTheJointUntilTyped) {
   const Played p = playCreate(
-      {"WidthFollows", -80, false, false},
+      {"WidthFollows", -83, false, false},
       "dialog show txtWidth\ndialog click optWelded\ndialog show txtWidth\ndialog click optBolted\n"
       "dialog show txtWidth\ndialog choose cboBoltDiam 20\ndialog show txtWidth\ndialog set txtWidth 150\n"
       "dialog choose cboBoltDiam 16\ndialog show txtWidth\ndialog click btnOK\n");
@@ -125,7 +127,7 @@ TEST(StifCleBBWWidthProposal, FollowsTheBoltsAndTheJointUntilTyped) {
     const std::size_t from = at + mark.size();
     shown.push_back(out.substr(from, out.find('"', from) - from));
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"112", "90", "112", "136", "150"})) << out;
+  EXPECT_EQ(shown, (std::vector<std::string>{"116", "90", "116", "145", "150"})) << out;
   EXPECT_FALSE(p.verdict.refused) << out;
   EXPECT_TRUE(p.verdict.faults.empty()) << tqtest::listed(p.verdict.faults) << "\n" << out;
 }

@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -15,6 +16,7 @@
 
 #include "app/DorvSim.h"
 #include "app/Scene.h"
+#include "common/BoltGroupRules.h"
 #include "common/geometry/vector_helpers.h"
 #include "hostsim/BuiltUpMembers.h"
 #include "hostsim/Drills.h"
@@ -984,24 +986,49 @@ std::vector<Body> bodiesOf(const hostsim::Host& host) {
 
 // ---- room for a bolt's head and nut ----
 
-// A bolt's head and its nut (with its washer) stand on the faces its grip ends at, each about a bolt's diameter proud
-// of its face (the group's hole, never less than its bolt): no other part or member may stand there. The grip is the
-// stretch of the bolt's line through the parts its group lists, taken through the bolt's place (a gap of up to a
-// millimetre between them closed); past each of its ends the line is followed a diameter on, and each other body it
-// enters deeper than kOverlapTolerance is named, a part the bolt lists as well wherever the line crosses it again
-// outside the piece its hole is cut in. Why: a cleat folded acute leans its other leg over the first part of a leg,
-// and a bolt laid there had its head or nut inside that leg while only the volumes of parts were compared; and while
-// a part the bolt lists was passed over whole, a plate folded to 45 degrees at no radius and bolted 29 from its heel
-// had its nut 8.31 inside its own other leg unseen.
+// A bolt's head stands on one face its grip ends at and its washer, nut and end on the other
+// (common::BoltEndsOf: 0.7 diameters high, and 1.1 with the end 1.5 past the other face, 0.95 diameters round the
+// bolt's line, the end 0.5), the fitter choosing which face takes the head: no other part or member may stand there.
+// The grip is the stretch of the bolt's line through the parts its group lists, taken through the bolt's place (a
+// gap of up to a millimetre between them closed). The room is followed along the bolt's line, and with `rims` also
+// along lines beside it round the washer's and the end's rims; each other body those enter deeper than
+// kOverlapTolerance is named in `found` (a part the bolt lists as well wherever it stands outside the piece its hole
+// is cut in), with the head on the face where the deepest reaches least. Why: a cleat folded acute leans its other
+// leg over the first part of a leg, and a bolt laid there had its head or nut inside that leg while only the volumes
+// of parts were compared; a plate folded to 45 degrees at no radius and bolted 29 from its heel had its nut inside
+// its own other leg unseen while a part the bolt lists was passed over whole; and a face met at a slant reaches a
+// washer's rim before the bolt's line: StifAngHor's 150 angle turned 30 degrees had the main web 4.74 into the rim of
+// the head facing it, clear of its line.
 void checkHeadRoom(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupRecord& g,
-                   const std::vector<Body>& bodies, ModelFindings& f) {
-  const double standOff = std::max(g.holeDiameter, g.diameter);
-  if (!(standOff > 0)) return;
+                   const std::vector<Body>& bodies, bool rims, std::vector<std::string>& found) {
+  const common::BoltEnds ends = common::BoltEndsOf(g.holeDiameter, g.diameter);
+  if (!(ends.end > 0)) return;
   const Point3 axis = common::unitOf(g.axis);
+  // Two directions square to the bolt's line, and the lines beside it the room is followed along: each with how far
+  // the head and the nut's side reach along it.
+  const Point3 u = common::unitOf(common::crossOf(axis, std::fabs(axis[0]) < 0.9 ? Point3{1, 0, 0} : Point3{0, 1, 0}));
+  const Point3 v = common::crossOf(axis, u);
+  struct Probe {
+    Point3 offset;
+    double head, nut;
+  };
+  std::vector<Probe> probes{{{0, 0, 0}, ends.head, ends.end}};
+  constexpr int kAround = 12;
+  for (int k = 0; rims && k < kAround; ++k) {
+    const double a = 2 * std::numbers::pi * k / kAround, c = std::cos(a), s = std::sin(a);
+    Point3 rim{}, tip{};
+    for (int i = 0; i < 3; ++i) {
+      rim[i] = (c * u[i] + s * v[i]) * ends.radius;
+      tip[i] = (c * u[i] + s * v[i]) * ends.endRadius;
+    }
+    probes.push_back({rim, ends.head, ends.nut});
+    probes.push_back({tip, 0.0, ends.end});
+  }
   std::vector<std::vector<Piece>> listed;
   for (const int32_t part : g.parts)
     if (host.model().isLive(part)) listed.push_back(piecesOf(host, part));
   const double gap = kMillimetre, grace = kOverlapTolerance * kMillimetre;
+  const auto off = [](const std::pair<double, double>& s) { return std::max({0.0, s.first, -s.second}); };
   for (const Point3& p : g.positions) {
     std::vector<std::pair<double, double>> spans;
     for (const std::vector<Piece>& pieces : listed)
@@ -1011,7 +1038,6 @@ void checkHeadRoom(const hostsim::Host& host, int32_t id, const hostsim::BoltGro
       }
     if (spans.empty()) continue;
     // The span nearest the bolt's place, grown by every span that meets it.
-    const auto off = [](const std::pair<double, double>& s) { return std::max({0.0, s.first, -s.second}); };
     auto grip = *std::min_element(spans.begin(), spans.end(),
                                   [&](const auto& a, const auto& b) { return off(a) < off(b); });
     for (bool grown = true; grown;) {
@@ -1023,38 +1049,65 @@ void checkHeadRoom(const hostsim::Host& host, int32_t id, const hostsim::BoltGro
           grown = true;
         }
     }
+    // How deep each body reaches into the room with the head before the grip (and the nut after it), and with the
+    // head after it.
+    struct Reach {
+      const Body* body;
+      double headFirst = 0, headLast = 0;
+      std::string where;
+    };
+    std::vector<Reach> reaches;
     for (const Body& b : bodies) {
       // A part the bolt lists has its hole, and is in the grip, in the piece the line crosses nearest the bolt's
-      // place (all its slices); any other piece of it the line crosses stands in the room as another part would (a
-      // folded plate's other leg leaning over the leg bolted).
+      // place (all its slices); any other piece of it stands in the room as another part would (a folded plate's
+      // other leg leaning over the leg bolted, a member's flange beside the web bolted).
       const bool isListed = std::find(g.parts.begin(), g.parts.end(), b.id) != g.parts.end();
-      std::vector<std::pair<double, double>> crossed(b.pieces.size());
-      std::vector<bool> crosses(b.pieces.size(), false);
       std::size_t holed = b.pieces.size();
+      std::pair<double, double> nearest;
+      if (isListed)
+        for (std::size_t i = 0; i < b.pieces.size(); ++i) {
+          std::pair<double, double> t;
+          if (crossing(b.pieces[i], p, axis, 0.0, t.first, t.second) &&
+              (holed == b.pieces.size() || off(t) < off(nearest))) {
+            holed = i;
+            nearest = t;
+          }
+        }
+      Reach r{&b, 0, 0, {}};
       for (std::size_t i = 0; i < b.pieces.size(); ++i) {
-        crosses[i] = crossing(b.pieces[i], p, axis, 0.0, crossed[i].first, crossed[i].second);
-        if (isListed && crosses[i] && (holed == b.pieces.size() || off(crossed[i]) < off(crossed[holed]))) holed = i;
-      }
-      double worst = 0;
-      std::string where;
-      for (std::size_t i = 0; i < b.pieces.size(); ++i) {
-        if (!crosses[i]) continue;
         if (holed < b.pieces.size() && b.pieces[i].body == b.pieces[holed].body &&
             b.pieces[i].solid.piece == b.pieces[holed].solid.piece)
           continue;
-        const auto [t0, t1] = crossed[i];
-        // How far into the room of the head (before the grip) or of the nut (after it) the piece reaches.
-        const double head = std::min(t1, grip.first) - std::max(t0, grip.first - standOff);
-        const double nut = std::min(t1, grip.second + standOff) - std::max(t0, grip.second);
-        if (std::max(head, nut) > worst) {
-          worst = std::max(head, nut);
-          where = isListed ? " (" + b.pieces[i].name + ", the bolt's hole cut in its " + b.pieces[holed].name + ")"
-                           : std::string();
+        for (const Probe& probe : probes) {
+          Point3 q = p;
+          for (int k = 0; k < 3; ++k) q[k] += probe.offset[k];
+          double t0, t1;
+          if (!crossing(b.pieces[i], q, axis, 0.0, t0, t1)) continue;
+          const auto into = [&](double lo, double hi) { return std::max(0.0, std::min(t1, hi) - std::max(t0, lo)); };
+          const double first = std::max(into(grip.first - probe.head, grip.first),
+                                        into(grip.second, grip.second + probe.nut));
+          const double last = std::max(into(grip.first - probe.nut, grip.first),
+                                       into(grip.second, grip.second + probe.head));
+          if (std::max(first, last) > std::max(r.headFirst, r.headLast))
+            r.where = isListed ? " (" + b.pieces[i].name + ", the bolt's hole cut in its " + b.pieces[holed].name + ")"
+                               : std::string();
+          r.headFirst = std::max(r.headFirst, first);
+          r.headLast = std::max(r.headLast, last);
         }
       }
+      if (std::max(r.headFirst, r.headLast) > grace) reaches.push_back(r);
+    }
+    double worstFirst = 0, worstLast = 0;
+    for (const Reach& r : reaches) {
+      worstFirst = std::max(worstFirst, r.headFirst);
+      worstLast = std::max(worstLast, r.headLast);
+    }
+    const bool headFirst = worstFirst <= worstLast;
+    for (const Reach& r : reaches) {
+      const double worst = headFirst ? r.headFirst : r.headLast;
       if (worst > grace)
-        f.headRoom.push_back("bolt group " + std::to_string(id) + ": the bolt at " + text(p) + " has part " +
-                             std::to_string(b.id) + where + " standing " + number(worst) +
+        found.push_back("bolt group " + std::to_string(id) + ": the bolt at " + text(p) + " has part " +
+                             std::to_string(r.body->id) + r.where + " standing " + number(worst) +
                              " into the room of its head or nut");
     }
   }
@@ -1211,8 +1264,10 @@ ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
   for (const auto& [parts, welds] : welded) checkWeldCoverage(host, parts.first, parts.second, welds, f);
   {
     const std::vector<Body> bodies = bodiesOf(host);
-    for (const int32_t id : host.model().ids(hostsim::ObjectType::BoltGroup))
-      checkHeadRoom(host, id, *host.model().get(id).bolts, bodies, f);
+    for (const int32_t id : host.model().ids(hostsim::ObjectType::BoltGroup)) {
+      checkHeadRoom(host, id, *host.model().get(id).bolts, bodies, false, f.headRoom);
+      checkHeadRoom(host, id, *host.model().get(id).bolts, bodies, true, f.headRims);
+    }
   }
   checkJoints(connections, f);
   checkBodies(host, names, f);

@@ -32,6 +32,11 @@
 // - no two bodies share volume beyond touching faces: a part a connection made against any other body, and the
 //   members of one connection among themselves. Bolts are no bodies, so a bolt through its holes is no overlap.
 //   How deep two bodies share volume is the thickness of the thinnest slab their pieces share (see solidOverlap).
+// - no body stands on a bolt's line where its head, washer, nut or end stands (`headRoom`): past one face of its grip
+//   the head, past the other the washer, the nut and the end (common::BoltEndsOf, from the bolt's diameter), the
+//   head on whichever face leaves the least reach; a part the bolt lists counts outside the piece its hole is cut in.
+//   The same room round the line as far as the rims of the washer, the head, the nut and the end reach is listed in
+//   `headRims`, which only informs: the types that keep it are held to it by their own tables;
 //   A curved member is not checked: the host stands it in by one box over its chord, which is not its material.
 // Scene members that only cross each other, with no connection between them, are the scene's own; they are listed
 // apart and fail nothing. Every slack and sample size of these checks is a length in the drawing: in an inch drawing
@@ -57,7 +62,7 @@ namespace tqtest {
 // inches); less is a touching face. The library's own refusals judge an overlap by the same figure.
 inline constexpr double kOverlapTolerance = common::kOverlapToleranceMillimetres;
 
-// What is wrong with a final model, one list per check; `crossings` only informs.
+// What is wrong with a final model, one list per check; `crossings` and `headRims` only inform.
 struct ModelFindings {
   std::vector<std::string> bolts, welds, fits, joints, overlaps, crossings;
   std::vector<std::string> contacts;  // two welded parts whose welds cover no more than half their largest contact
@@ -65,8 +70,10 @@ struct ModelFindings {
   std::vector<std::string> holes;  // a hole that breaks out of the material of a part its bolt passes
   // Two holes of one part that share its material (bolts' and drilled alike).
   std::vector<std::string> sharedHoles;
-  // A part or member standing where a bolt's head or nut stands.
+  // A part or member standing on a bolt's line where its head or nut stands.
   std::vector<std::string> headRoom;
+  // The same within the rims of its washer, head, nut and end round its line; only informs (see above).
+  std::vector<std::string> headRims;
   // A contour plate whose outline crosses itself.
   std::vector<std::string> outlines;
 };
@@ -101,7 +108,7 @@ CheckedRun runAndCheck(const std::string& scene, const std::string& script,
 std::string listed(const std::vector<std::string>& lines);
 
 // What makes a built connection unsound, one entry a check that found anything ("bolts:\n  ..."); the scene's own
-// crossings left out. Empty: sound.
+// crossings and the rims of bolts' heads and nuts left out. Empty: sound.
 std::vector<std::string> unsound(const ModelFindings& f);
 
 }  // namespace tqtest
