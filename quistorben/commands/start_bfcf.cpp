@@ -15,7 +15,6 @@
 #include "platform/forms/UserForm.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
-#include "quistorben/commands/drivers.h"
 
 namespace quistorben::Start {
 

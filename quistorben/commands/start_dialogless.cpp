@@ -4,7 +4,6 @@
 
 #include "common/CommandStep.h"
 #include "common/CommandSupport.h"
-#include "common/CommandUndo.h"
 #include "common/StoredRebuild.h"
 #include "common/ValueRanges.h"
 #include "host/PvexDocument.h"

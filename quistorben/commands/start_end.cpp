@@ -1,8 +1,6 @@
 // End procedures of the five stiffener types, and the driver table.
 #include "common/CommandSupport.h"
-#include "common/CommandUndo.h"
 #include "common/frmErrors.h"
-#include "common/frmStrings.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZelkCommandCookie.h"
 #include "platform/com/ComError.h"

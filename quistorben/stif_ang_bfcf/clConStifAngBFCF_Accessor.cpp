@@ -29,7 +29,6 @@
 #include "quistorben/commands/Start.h"
 #include "common/CommandSupport.h"
 #include "common/ValueRanges.h"
-#include "quistorben/commands/drivers.h"
 
 namespace quistorben {
 

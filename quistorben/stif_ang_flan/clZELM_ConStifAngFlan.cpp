@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "common/MemberMeeting.h"
-#include "common/SelectedConnection.h"
+#include "common/DrawingUnits.h"
+#include "common/geometry/angle_legs.h"
 #include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
@@ -196,7 +196,7 @@ std::optional<std::string> clZELM_ConStifAngFlan::RefusedBoltLayout(const BoltLa
   // A bolt off the angle holds nothing: built, it would stand beside the connection in the flange or the web alone.
   if (!layout.flangeBolt && !layout.webBolts) return std::nullopt;
   const double length = vb::Val(layout.length);
-  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
+  const common::AngleLegs legs = common::AngleLegsOf(*checked(struct_), layout.section);
   std::vector<stiffener_values::BoltLineExtent> lines;
   // Along the angle, each from its end: the web bolts (which start beyond the main flange's edge, so the whole
   // length is the most they may take) and the flange bolt. Across, the web bolts' row on the web leg (along z) and

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/geometry/angle_legs.h"
 #include "common/GenerationScope.h"
 #include "common/geometry/GeometryNames.h"
 #include "host/DorvApplication.h"
@@ -267,7 +268,7 @@ double clZELM_ConStifAngFlan::AngleIntoMainFlange(const std::string& section, bo
   // the gap is short of that flange's outstand on the beam's side.
   const double outstand = (f.s == 1 ? mvY : mvPY) * SF - struct_->MemberWebThickness(IDmaster) * SF / 2;
   if (!(angleGap < outstand)) return 0;
-  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), section);
+  const common::AngleLegs legs = common::AngleLegsOf(*checked(struct_), section);
   const double hanging = left ? legs.z : legs.y;
   // Touching faces are no clash: the angle's top level with the flange's underside, or its foot on the flange.
   constexpr double kTouch = 0.05;
@@ -349,7 +350,7 @@ double clZELM_ConStifAngFlan::LeastAngleGap(const std::string& section, bool lef
   // of a left angle, the z leg of a right one.
   const double lambda = left ? 1 : -1;
   const Vector3 outward = geom->MemberToMember(IdSlave, IDmaster, flanAlongAxis(f.q, -lambda * f.rho * f.u), -1);
-  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), section);
+  const common::AngleLegs legs = common::AngleLegsOf(*checked(struct_), section);
   return AngleReachTowardsMainWeb(left ? legs.y : legs.z, outward, f.s);
 }
 

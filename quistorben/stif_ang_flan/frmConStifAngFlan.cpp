@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "common/geometry/section_codes.h"
@@ -25,7 +24,6 @@
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "quistorben/commands/ModuleState.h"
-#include "quistorben/commands/Start.h"
 #include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
 #include "quistorben/stiffener_dialog/StiffenerDialogRow.h"
 

@@ -6,9 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "common/geometry/angle_legs.h"
 #include "common/DrawingUnits.h"
-#include "common/MemberMeeting.h"
-#include "common/SelectedConnection.h"
 #include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 #include "common/frmErrors.h"
@@ -171,6 +170,7 @@ clZELM_ConStifAngHor::BoltLayout clZELM_ConStifAngHor::StoredBoltLayout() const 
   l.angleGap = StoredText(ctAngGap);
   l.gap = StoredText(ctGapProf);
   l.hole = StoredText(ctHoleDiam);
+  l.plateThickness = StoredText(ctThickStif);
   l.left = StoredOn(ctLeftAng);
   return l;
 }
@@ -193,7 +193,7 @@ double clZELM_ConStifAngHor::LeastAngleGap(const std::string& section, bool left
   // The plate's normal as the generation ends with it points away from the secondary web on the angle's side: the
   // angle's outstanding leg runs along it.
   const StiffenerPlacement placed = anglePlacement(left);
-  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), section);
+  const common::AngleLegs legs = common::AngleLegsOf(*checked(struct_), section);
   // A rolled angle on the left stands on its z leg with its y leg out; a right one and a bent plate turn their z leg
   // out along the normal.
   const double reach = left && !common::IsBentPlateCode(legs.code) ? legs.y : legs.z;
@@ -238,9 +238,34 @@ std::optional<double> clZELM_ConStifAngHor::SecondaryWebAlongAngle(double gap, d
   return (fittedEndFromMainWebFace(gap, plateWidth) - angleGap) / across;
 }
 
-double clZELM_ConStifAngHor::StiffenerBoltAlong(double edge, double lap, double hole) {
-  if (lap <= 0 || edge <= lap - hole / 2) return edge;
-  return lap / 2;
+double clZELM_ConStifAngHor::StiffenerBoltAlong(double edge, double lap, double hole, double least) {
+  const double from = std::max(edge, least);
+  if (lap <= 0 || from <= lap - hole / 2) return from;
+  return std::max(lap / 2, least);
+}
+
+double clZELM_ConStifAngHor::LeastStiffenerBoltAlong(double angleGap, double hole, double bolt, double plateThickness,
+                                                     const std::string& section, bool left) {
+  if (IDmaster == 0 || IdSlave == 0) return 0;
+  return LeastStiffenerBoltAlong(anglePlacement(left), angleGap, hole, bolt, plateThickness, section);
+}
+
+double clZELM_ConStifAngHor::LeastStiffenerBoltAlong(const StiffenerPlacement& placed, double angleGap, double hole,
+                                                     double bolt, double plateThickness, const std::string& section) {
+  // The sine of the turn, positive where the web comes nearer on the angle's side (AngleReachTowardsMainWeb).
+  const double toward = -placed.slaveSide * placed.normal[1];
+  if (std::abs(toward) < 1e-9) return 0;
+  double beyond = plateThickness;
+  if (toward > 0) {
+    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+    cat->SelectByName(section);
+    beyond = cat->WebThickness() * cat->ScaleFactor();
+  }
+  const double cosTurn = cosTurnInPlan();
+  const double least = common::LeastDistanceForHeadRoom(std::atan2(cosTurn, std::abs(toward)), beyond,
+                                                        common::BoltEndsOf(hole, bolt)) -
+                       angleGap / cosTurn;
+  return std::max(0.0, least);
 }
 
 std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLayout& layout) {
@@ -284,8 +309,31 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
               "hole of its bolt on both",
           layout.plateWidth);
     }
+    // Turned, the bolt stands where its head clears the main web: the lap must hold its hole there.
+    const double least = LeastStiffenerBoltAlong(vb::Val(layout.angleGap), hole, ctBoltDiam->NumericValue(),
+                                                 vb::Val(layout.plateThickness), layout.section, layout.left);
+    if (least + hole / 2 > lap.along + 1e-9) {
+      const int decimals = common::DisplayDecimals();
+      const bool byLength = lap.along >= length - 1e-9;
+      const std::string words =
+          " to lay the bolt through the stiffener where its head clears the main beam's web, its hole on the angle's "
+          "lap of the stiffener";
+      if (byLength)
+        return common::PlacedRefusal(
+            "Stiffener",
+            common::AllowedRangeText({"Length", common::ValueRule::Number, least + hole / 2, stiffener_values::kFieldMax},
+                                     decimals) + words,
+            layout.length);
+      return common::PlacedRefusal(
+          "Stiffener",
+          common::AllowedRangeText({"Width", common::ValueRule::Number,
+                                    vb::Val(layout.plateWidth) + least + hole / 2 - lap.along,
+                                    stiffener_values::kFieldMax},
+                                   decimals) + words,
+          layout.plateWidth);
+    }
     lines.push_back(
-        {"Bolts along the angle", "angle", StiffenerBoltAlong(edge, lap.along, hole), {}, length, 0, hole});
+        {"Bolts along the angle", "angle", StiffenerBoltAlong(edge, lap.along, hole, least), {}, length, 0, hole});
   }
   double first = edge;
   // With the bolt through the stiffener the group's first spacing parts it from the first web bolt: their holes too
@@ -299,7 +347,7 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
   if (layout.group) lines.push_back({"Bolts along the angle", "angle", first, spacing, length, 0, hole});
   // Across the angle the row lies at its distance from the angle's upper edge, within the section's height (a bent
   // plate's along y), its holes clear of both edges.
-  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
+  const common::AngleLegs legs = common::AngleLegsOf(*checked(struct_), layout.section);
   const double height = common::IsBentPlateCode(legs.code) ? legs.y : legs.z;
   if (height > 0)
     lines.push_back({"Bolt row across the angle", "angle", vb::Val(layout.rowEdge), {}, height, 0, hole});

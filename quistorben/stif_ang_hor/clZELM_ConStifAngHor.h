@@ -76,12 +76,25 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
     std::string plateWidth, angleGap;  // the stiffener's width from the main web's face, the angle's gap from it
     std::string gap;                   // the secondary beam's gap (its end from the main flange's edge)
     std::string hole;                  // the holes' diameter
+    std::string plateThickness;        // the stiffener's thickness
     bool left = true;                  // the angle on the left of the secondary web
   };
   // Where the bolt through the stiffener stands along the angle: at the edge distance while its hole (`hole` the
   // diameter) lies on the part of the angle that laps the plate (`lap`, AngleLapOnStiffener); past it, in the middle
-  // of that part, since a bolt beyond the plate holds nothing there and one on its edge cuts the hole across it.
-  static double StiffenerBoltAlong(double edge, double lap, double hole);
+  // of that part, since a bolt beyond the plate holds nothing there and one on its edge cuts the hole across it; and
+  // never nearer the angle's start than `least` (LeastStiffenerBoltAlong).
+  static double StiffenerBoltAlong(double edge, double lap, double hole, double least);
+  // The nearest the angle's start (at `angleGap` from the main web's face) the bolt through the stiffener may stand
+  // for its head (BoltEndsOf `hole`, `bolt`) to clear the main web on a pair turned in plan: on the acute side the
+  // web's face comes nearer along the bolt's line the nearer the bolt stands to it (LeastDistanceForHeadRoom), the
+  // head standing on the grip's face on that side, the angle's leg (`section`) or the plate's other face
+  // (`plateThickness`). 0 on a square pair and before the members are known. Why: turned 30 degrees, a 130 angle's
+  // bolt had its M16 head's rim 4.74 inside the main web.
+  double LeastStiffenerBoltAlong(double angleGap, double hole, double bolt, double plateThickness,
+                                 const std::string& section, bool left);
+  // The same on the plate as `placed` (the generation's own).
+  double LeastStiffenerBoltAlong(const StiffenerPlacement& placed, double angleGap, double hole, double bolt,
+                                 double plateThickness, const std::string& section);
   // How far the angle laps the stiffener along its length, its `length` at most: from its start, at the angle gap
   // from the main web's face, to the stiffener's far edge, which stands half the web (`halfWeb`), the plate's skew
   // offset and its width from the web's middle plane along the plate. The plate and the angle run with the secondary

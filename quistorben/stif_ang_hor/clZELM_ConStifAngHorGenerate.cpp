@@ -195,8 +195,11 @@ void clZELM_ConStifAngHor::Generate() {
         const double lap = AngleLapOnStiffener(stifAngHorNumber(ctWidStif), stifAngHorNumber(ctAngGap),
                                                stifAngHorNumber(ctLenAng), Web / 2, placed.skewOffset,
                                                cosTurnInPlan());
-        const Point3 pos =
-            geom->IntersectThreePlanes(boltLine, columnPlane(StiffenerBoltAlong(edge, lap, hole)), location);
+        const double least = LeastStiffenerBoltAlong(placed, stifAngHorNumber(ctAngGap), hole,
+                                                     ctBoltDiam->NumericValue(), stifAngHorNumber(ctThickStif),
+                                                     section);
+        const Point3 pos = geom->IntersectThreePlanes(
+            boltLine, columnPlane(StiffenerBoltAlong(edge, lap, hole, least)), location);
         SingleBoltId = struct_->CreateSingleBolt(bolt, parts, pos, boltX, boltY, idc, 3, 0.0, 0.0, hole, 2);
         ctBoltData->Text(com::Variant(struct_->BoltDataText(SingleBoltId)));
       }

@@ -23,7 +23,6 @@
 #include "host/ZelkCommandCookie.h"
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ModuleState.h"
-#include "quistorben/commands/Start.h"
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stiffener_dialog/StiffenerDialogRow.h"
 
@@ -156,6 +155,7 @@ std::optional<std::string> frmConStifAngHor::refusedBoltLayout() {
   l.angleGap = txtAngGap->Text();
   l.gap = txtGap->Text();
   l.hole = txtHoleDiam->Text();
+  l.plateThickness = cboThick->Text();
   l.left = !optRight->isSelected();
   return com::checked(Conn)->RefusedBoltLayout(l);
 }

@@ -10,7 +10,6 @@
 #include "common/DrawingUnits.h"
 #include "common/ValueRanges.h"
 #include "common/frmErrors.h"
-#include "common/dialog/FlagOnExit.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"

@@ -9,9 +9,8 @@
 #include <tuple>
 #include <utility>
 
+#include "common/geometry/angle_legs.h"
 #include "common/DrawingUnits.h"
-#include "common/MemberMeeting.h"
-#include "common/SelectedConnection.h"
 #include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 #include "common/frmErrors.h"
@@ -227,7 +226,7 @@ std::optional<std::pair<double, double>> clZELM_ConStifAngVert::GapsLappingHole(
   if (!layout.bolted) return std::nullopt;
   const std::optional<AngleOnPlate> laid = LaidAngle(layout);
   if (!laid) return std::nullopt;
-  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
+  const common::AngleLegs legs = common::AngleLegsOf(*checked(struct_), layout.section);
   const double leg = layout.reversed ? legs.z : legs.y;
   const double lap = vb::Val(layout.hole) + more;
   const auto [from, to] = LapOnPlate(*laid, leg);
@@ -236,7 +235,7 @@ std::optional<std::pair<double, double>> clZELM_ConStifAngVert::GapsLappingHole(
 }
 
 std::optional<std::pair<double, double>> clZELM_ConStifAngVert::ColumnEdgeBand(const BoltLayout& layout) {
-  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
+  const common::AngleLegs legs = common::AngleLegsOf(*checked(struct_), layout.section);
   const double leg = layout.reversed ? legs.z : legs.y;
   if (!(leg > 0)) return std::nullopt;
   const double hole = vb::Val(layout.hole);
@@ -250,7 +249,7 @@ std::optional<std::pair<double, double>> clZELM_ConStifAngVert::ColumnEdgeBand(c
 }
 
 std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLayout& layout) {
-  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
+  const common::AngleLegs legs = common::AngleLegsOf(*checked(struct_), layout.section);
   const std::optional<AngleOnPlate> laid = LaidAngle(layout);
   double leastGap = -stiffener_values::kFieldMax;
   if (laid) {

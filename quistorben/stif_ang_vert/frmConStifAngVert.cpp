@@ -11,7 +11,6 @@
 #include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ModuleState.h"
-#include "quistorben/commands/Start.h"
 #include "quistorben/stiffener_dialog/StiffenerDialogRow.h"
 
 namespace quistorben {

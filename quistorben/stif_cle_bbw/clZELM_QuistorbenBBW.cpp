@@ -10,7 +10,6 @@
 
 #include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
-#include "common/SelectedConnection.h"
 #include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
@@ -293,6 +292,7 @@ clZELM_QuistorbenBBW::CopeFields clZELM_QuistorbenBBW::StoredCopeFields() const 
   f.gap5 = StoredText(ctGap5);
   f.width = StoredText(ctWidStif);
   f.length = StoredText(ctLenStif);
+  f.thickness = StoredText(ctThickStif);
   f.oneFlange = stiffener_values::StoredOn(ctOneFlan);
   return f;
 }
@@ -311,15 +311,18 @@ std::vector<clZELM_QuistorbenBBW::CopedFlange> clZELM_QuistorbenBBW::copedFlange
   // The stiffener hangs from the upper main flange, down to the lower one or over its own length.
   const bool reachesLower =
       !fields.oneFlange || vb::Val(fields.length) > std::fabs(MH.P[3][1] + MH.P[3][2]) - cope[1].clears;
-  // How far its outer edge stands from the main web's face, square to it: the width turned by the skew. A negative
-  // gap is none: the cope then starts at the flange's edge.
+  // How far its outer edge stands from the main web's face, square to it: the width turned by the skew, and on a
+  // skewed pair the thickness as well, the far corner diagonal to the one on the web standing that much further out
+  // (an IPE 360 main beam, the secondary turned 10 degrees: a 90 x 10 stiffener's corner 0.37 past a cope that its
+  // width alone cleared). A negative gap is none: the cope then starts at the flange's edge.
   const double turn = std::cos(Pi / 2 - XAxisAngle);
+  const double across = std::max(0.0, vb::Val(fields.thickness)) * std::fabs(std::sin(Pi / 2 - XAxisAngle));
   std::vector<CopedFlange> out;
   for (const bool upper : {true, false}) {
     const FlangeDepths& depths = cope[upper ? 0 : 1];
     if ((!upper && !reachesLower) || depths.clears <= 1e-9) continue;
     const double edge = vb::Val(upper ? fields.gap1 : fields.gap5);
-    out.push_back({depths, (outstand + std::max(0.0, edge)) / turn, upper});
+    out.push_back({depths, (outstand + std::max(0.0, edge) - across) / turn, upper});
   }
   return out;
 }

@@ -151,9 +151,9 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // chamfer reaches the column, or before the members are bound.
   std::optional<stiffener_values::BoltLineExtent> RowsBesideChamfers(const BoltLayout& layout);
   // The fields the cope and the stiffener's extent read (the dialog's text boxes or the stored set): the five gaps,
-  // the stiffener's width and length, and whether it hangs from one flange.
+  // the stiffener's width, length and thickness, and whether it hangs from one flange.
   struct CopeFields {
-    std::string gap1, gap2, gap3, gap4, gap5, width, length;
+    std::string gap1, gap2, gap3, gap4, gap5, width, length, thickness;
     bool oneFlange = false;
   };
   CopeFields StoredCopeFields() const;

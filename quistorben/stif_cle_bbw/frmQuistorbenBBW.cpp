@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "common/dialog/BoltLine.h"
-#include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -26,7 +25,6 @@
 #include "platform/com/vb.h"
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
-#include "quistorben/commands/Start.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
 #include "quistorben/stiffener_dialog/StiffenerDialogRow.h"
 
@@ -233,6 +231,7 @@ clZELM_QuistorbenBBW::CopeFields frmQuistorbenBBW::shownCopeFields() {
   c.gap5 = txtGap5->Text();
   c.width = txtWidth->Text();
   c.length = txtLength->Text();
+  c.thickness = cboThick->Text();
   c.oneFlange = optOneFlan->isSelected();
   return c;
 }

@@ -1,7 +1,6 @@
 #include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/DrawingUnits.h"
 #include "platform/com/Variant.h"
@@ -17,13 +16,6 @@ GroupLine OneBoltAtLeast(std::vector<double> distances, int16_t lastIndex) {
   if (distances.empty() || lastIndex < 0) return {{0.0}, -1};
   if (lastIndex == 0 && distances[0] == 0) return {{0.0}, -1};
   return {std::move(distances), lastIndex};
-}
-
-AngleLegs AngleLegsOf(host::ZeLMStructureService& structure, const std::string& section) {
-  if (section.empty()) return {};
-  double vY = 0, vPY = 0, vZ = 0, vPZ = 0, extra = 0;
-  structure.SectionDimensionsByName(section, vY, vPY, vZ, vPZ, extra);
-  return {std::fabs(vY) + std::fabs(vPY), std::fabs(vZ) + std::fabs(vPZ), static_cast<int>(extra)};
 }
 
 std::optional<std::string> RefusedBoltLines(const std::vector<BoltLineExtent>& lines) {

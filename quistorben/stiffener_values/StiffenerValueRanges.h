@@ -14,7 +14,6 @@
 #include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 #include "host/ZeLMParamValue.h"
-#include "host/ZeLMStructureService.h"
 
 namespace quistorben::stiffener_values {
 
@@ -112,14 +111,6 @@ struct GroupLine {
   int16_t lastIndex = -1;
 };
 GroupLine OneBoltAtLeast(std::vector<double> distances, int16_t lastIndex);
-
-// An angle section's extents as the generators place it: its leg along y (vY + vPY) and its leg along z
-// (vZ + vPZ), read from the host's section table; both 0 for an empty name (no angle is built).
-struct AngleLegs {
-  double y = 0, z = 0;
-  int code = 0;  // the section's type code
-};
-AngleLegs AngleLegsOf(host::ZeLMStructureService& structure, const std::string& section);
 
 // ---- an angle that would run into a web ----
 

@@ -25,6 +25,7 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_in_web.h"
+#include "common/geometry/angle_legs.h"
 #include "tarnovell/geometry/cleat_extent.h"
 #include "tarnovell/geometry/upright_member.h"
 #include "common/geometry/vector_helpers.h"
@@ -356,8 +357,8 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
     across = {common::ValOfText(layout.length2), length};
   } else if (common::IsRolledAngleCode(code)) {
     along = length;
-    const AngleLegs legs = AngleLegsOf(*checked(struct_), section, layout.legsExchanged);
-    across = {legs.secondary, legs.main};
+    const common::AngleLegs legs = common::AngleLegsOf(*checked(struct_), section);
+    across = {legs.onSecondary(layout.legsExchanged), legs.onMain(layout.legsExchanged)};
     flat = common::AngleFlatOf(*cat, section);
   } else {
     return std::nullopt;  // no cleat of this section is built

@@ -6,7 +6,6 @@
 #include "common/CommandStep.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/frmErrors.h"
-#include "common/frmStrings.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMEventSwitch.h"
@@ -26,7 +25,6 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/DialogButtons.h"
 #include "tarnovell/dialogs/DialogSupport.h"
-#include "tarnovell/commands/Start.h"
 
 namespace tarnovell {
 

@@ -5,7 +5,6 @@
 #include "common/StoredValueChecks.h"
 #include "common/DrawingUnits.h"
 #include "common/frmErrors.h"
-#include "common/frmTimer.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
 #include "host/PvexDocument.h"

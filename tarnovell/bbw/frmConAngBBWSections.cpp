@@ -28,6 +28,7 @@
 #include "tarnovell/dialogs/FoldedLegLines.h"
 #include "tarnovell/dialogs/dialog_lists.h"
 #include "tarnovell/geometry/profile_families.h"
+#include "common/geometry/angle_legs.h"
 #include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
@@ -73,7 +74,7 @@ int16_t frmConAngBBW::SecUpdate() {
 
 void frmConAngBBW::UpdateLegWidths() {
   std::tie(AL_vY, AL_vPY, AL_vZ, AL_vPZ, WidAng, WidAng2) =
-      AngleLegsOf(*checked(Conn->struct_), cboTypAng->Text(), Conn->flgAngPl != 0 && chkLeng->isChecked()).values();
+      common::AngleLegsOf(*checked(Conn->struct_), cboTypAng->Text()).values(Conn->flgAngPl != 0 && chkLeng->isChecked());
 }
 
 void frmConAngBBW::cboTypAng_change() {

@@ -2,10 +2,8 @@
 #include "tarnovell/bbw2/StartBBW2.h"
 
 #include "common/CommandStep.h"
-#include "common/CommandUndo.h"
 #include "common/CommandSupport.h"
 #include "common/frmErrors.h"
-#include "common/frmStrings.h"
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
 #include "host/PvexPreferenceGroup.h"

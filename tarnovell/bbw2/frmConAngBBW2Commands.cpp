@@ -5,7 +5,6 @@
 
 #include "common/dialog/FieldRanges.h"
 #include "common/frmErrors.h"
-#include "common/frmStrings.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMEventSwitch.h"

@@ -3,7 +3,6 @@
 
 #include "common/CommandStep.h"
 #include "common/CommandSupport.h"
-#include "common/frmErrors.h"
 #include "host/ZeLMCommandConnection.h"
 #include "host/ZeLMCommandResult.h"
 #include "host/ZeLMServiceFactory.h"
@@ -13,7 +12,6 @@
 #include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
 #include "tarnovell/commands/AccessorDrivers.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/commands/Start.h"
 
 namespace tarnovell::Start {
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/DrawingUnits.h"
-#include "common/ValueRanges.h"
 #include "common/frmErrors.h"
 #include "host/ZeLMCoordSystem.h"
 #include "host/ZeLMGeometryService.h"

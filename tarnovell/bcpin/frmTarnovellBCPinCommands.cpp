@@ -19,7 +19,6 @@
 #include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
 #include "tarnovell/bcpin/frmTarnovellBCPin.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/DialogButtons.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/dialogs/FieldsAllowed.h"

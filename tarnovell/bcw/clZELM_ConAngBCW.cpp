@@ -5,7 +5,6 @@
 #include <cmath>
 #include <optional>
 
-#include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/PvexDocument.h"

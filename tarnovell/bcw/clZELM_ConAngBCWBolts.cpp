@@ -19,7 +19,6 @@
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/geometry/AttributeAccess.h"
-#include "common/geometry/attribute_keys.h"
 #include "common/geometry/vector_helpers.h"
 #include "tarnovell/geometry/cleat_bolting.h"
 #include "tarnovell/geometry/cleat_extent.h"

@@ -12,7 +12,6 @@
 #include "tarnovell/bcw/bcw_support.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/geometry/AttributeQuery.h"
 #include "tarnovell/geometry/WeldEdgePickers.h"
 #include "common/geometry/vector_helpers.h"
 

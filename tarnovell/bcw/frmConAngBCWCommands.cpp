@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "common/frmErrors.h"
-#include "common/frmStrings.h"
 #include "host/DorvApplication.h"
 #include "host/DorvNameList.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -24,7 +23,6 @@
 #include "tarnovell/dialogs/DialogButtons.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/dialogs/dialog_lists.h"
-#include "tarnovell/geometry/profile_families.h"
 
 namespace tarnovell {
 

@@ -7,7 +7,6 @@
 #include "common/DrawingUnits.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/frmErrors.h"
-#include "common/frmTimer.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
 #include "host/PvexDocument.h"

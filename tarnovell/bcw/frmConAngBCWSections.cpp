@@ -18,6 +18,7 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
 #include "tarnovell/dialogs/DialogSupport.h"
+#include "common/geometry/angle_legs.h"
 #include "tarnovell/geometry/cleat_extent.h"
 #include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
@@ -49,12 +50,12 @@ SectionData selectSection(const std::string& name) {
 
 void frmConAngBCW::AngleLegWidths() {
   std::tie(AL_vY, AL_vPY, AL_vZ, AL_vPZ, WidAng, WidAng2) =
-      AngleLegsOf(*checked(Conn->struct_), cboTypAng->Text(), Conn->flgSide != 0 && chkLeng->isChecked()).values();
+      common::AngleLegsOf(*checked(Conn->struct_), cboTypAng->Text()).values(Conn->flgSide != 0 && chkLeng->isChecked());
 }
 
 void frmConAngBCW::UpperAngleLegWidths() {
   std::tie(AL_vYU, AL_vPYU, AL_vZU, AL_vPZU, WidAngU, WidAng2U) =
-      AngleLegsOf(*checked(Conn->struct_), cboTypAngU->Text(), Conn->flgUp == -1 && chkLeng->isChecked()).values();
+      common::AngleLegsOf(*checked(Conn->struct_), cboTypAngU->Text()).values(Conn->flgUp == -1 && chkLeng->isChecked());
 }
 
 void frmConAngBCW::cboTypAng_change() {

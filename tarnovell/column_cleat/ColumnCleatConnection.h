@@ -234,6 +234,9 @@ class ColumnCleatConnection : public OneSidedConnection, public NDS, public Conn
     Derived& d = self();
     idc = 0;
     if (d.PreGenerateCheck() == 1) return;
+    // The set was taken over before the pair was qualified: what it asks of the members' shapes (a web cleat's leg
+    // between the column's flanges) is judged now, as an Update on the same members judges it.
+    d.RefuseUnusableStoredValues();
     common::RefuseStoredValue(d.RefusedCleatOnPair());
     idc = refitAgainst;
     d.refitToMembers();

@@ -18,7 +18,6 @@
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
-#include "tarnovell/commands/ConnectionMacro.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_extent.h"
 

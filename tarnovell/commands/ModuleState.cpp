@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "common/CommandSupport.h"
-#include "common/CommandUndo.h"
 #include "common/frmStrings.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"

@@ -1,10 +1,7 @@
 #include "tarnovell/geometry/cleat_extent.h"
 
-#include <cmath>
-
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
-#include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 
 namespace tarnovell {
@@ -22,20 +19,6 @@ std::optional<double> BentPlateWidth(const std::shared_ptr<host::ZeLMServiceFact
 
 double CleatExtent(const std::shared_ptr<host::ZeLMServiceFactory>& env, const std::string& section, double length) {
   return BentPlateWidth(env, section).value_or(length);
-}
-
-AngleLegs AngleLegsOf(host::ZeLMStructureService& structure, const std::string& section, bool exchanged) {
-  host::Point3 lower{}, upper{};
-  structure.SectionExtents(section, lower, upper);
-  AngleLegs legs;
-  legs.vY = upper[1];
-  legs.vPY = std::abs(lower[1]);
-  legs.vZ = upper[2];
-  legs.vPZ = std::abs(lower[2]);
-  const double y = legs.vY + legs.vPY, z = legs.vZ + legs.vPZ;
-  legs.secondary = exchanged ? y : z;
-  legs.main = exchanged ? z : y;
-  return legs;
 }
 
 }  // namespace tarnovell

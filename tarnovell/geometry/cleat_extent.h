@@ -6,13 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 
 #include "common/geometry/section_codes.h"
 
 namespace host {
 class ZeLMServiceFactory;
-class ZeLMStructureService;
 }  // namespace host
 
 namespace tarnovell {
@@ -26,19 +24,6 @@ std::optional<double> BentPlateWidth(const std::shared_ptr<host::ZeLMServiceFact
 
 // A cleat's extent along the beam: a bent plate's width, else `length`.
 double CleatExtent(const std::shared_ptr<host::ZeLMServiceFactory>& env, const std::string& section, double length);
-
-// A rolled angle's extents from its heel, as its section's extents give them (the lower and upper corner, y and z in
-// the section's frame: vY and vPY across y, vZ and vPZ across z), and the widths of its two legs: the leg on the
-// secondary beam spans z, the leg on the main member y; exchanged legs (the long leg turned to the main member) swap
-// them.
-struct AngleLegs {
-  double vY = 0, vPY = 0, vZ = 0, vPZ = 0;
-  double secondary = 0, main = 0;
-  std::tuple<double, double, double, double, double, double> values() const {
-    return {vY, vPY, vZ, vPZ, secondary, main};
-  }
-};
-AngleLegs AngleLegsOf(host::ZeLMStructureService& structure, const std::string& section, bool exchanged);
 
 // The bend radius a cleat dialog proposes for a bent plate whose radius shown is no more than `least` (the plate's
 // thickness, or the least the cleat allows): one millimetre more, in the drawing's units.

@@ -163,42 +163,6 @@ std::vector<int64_t> idsFrom(int64_t first, std::size_t count) {
   return out;
 }
 
-// Two builds alike, number by number within a millionth of a model unit: a copy's points come back from far off,
-// and a figure on a rounding's edge (0.1525 in) may round either way. A weld's outline is the same outline from
-// whichever corner it starts.
-bool alike(const json& a, const json& b);
-
-bool sameOutline(const json& a, const json& b) {
-  const std::size_t n = a.size();
-  for (std::size_t shift = 0; shift < n; ++shift) {
-    bool all = true;
-    for (std::size_t k = 0; k < n && all; ++k) all = alike(a[k], b[(k + shift) % n]);
-    if (all) return true;
-  }
-  return false;
-}
-
-bool alike(const json& a, const json& b) {
-  if (a.is_number() && b.is_number()) return std::fabs(a.get<double>() - b.get<double>()) <= 1e-6;
-  if (a.type() != b.type() || a.size() != b.size()) return false;
-  if (a.is_array()) {
-    for (std::size_t k = 0; k < a.size(); ++k)
-      if (!alike(a[k], b[k])) return false;
-    return true;
-  }
-  if (a.is_object()) {
-    for (auto it = a.begin(); it != a.end(); ++it) {
-      if (!b.contains(it.key())) return false;
-      const json& other = b[it.key()];
-      const bool outline = it.key() == "points" && it.value().is_array() && other.is_array() &&
-                           it.value().size() == other.size();
-      if (outline ? !sameOutline(it.value(), other) : !alike(it.value(), other)) return false;
-    }
-    return true;
-  }
-  return a == b;
-}
-
 class NeighbourSweep : public ::testing::TestWithParam<SweepCase> {};
 
 TEST_P(NeighbourSweep, EveryCommandBuildsWhatTheCreateBuiltOrNothingWasBuilt) {
@@ -252,7 +216,7 @@ TEST_P(NeighbourSweep, EveryCommandBuildsWhatTheCreateBuiltOrNothingWasBuilt) {
   const json asCopied = tqtest::builtOnUnrounded(created, own, 0, true);
   const auto copiedAlike = [&](std::size_t k, const char* command) {
     const std::vector<int64_t> copy = idsFrom(static_cast<int64_t>(k * n) + 1, n);
-    if (!alike(tqtest::builtOnUnrounded(after, copy, static_cast<double>(k) * offset, true), asCopied))
+    if (!tqtest::alike(tqtest::builtOnUnrounded(after, copy, static_cast<double>(k) * offset, true), asCopied))
       faults.push_back(std::string(command) + " built otherwise");
   };
   copiedAlike(1, "the Copy");

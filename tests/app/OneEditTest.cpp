@@ -1002,6 +1002,28 @@ TEST_P(OneEditSloped, BCW2DefaultsBuildSoundly) {
   }
 }
 
+// StifAngHor on a pair turned in plan lays the bolt through the stiffener where the head facing the main web clears it,
+// its rim round the bolt as well as its line: on either side, on the default angle and a shorter one (150), every
+// Create builds soundly with nothing within the rims of its bolts' heads and nuts. Why: turned 40 degrees, the 150
+// angle's bolt had its M16 head's rim 3.88 inside the main web, clear of its line.
+TEST(StifAngHorTurnedInPlan, TheHeadFacingTheMainWebClearsIt) {
+  const std::vector<std::string> none;
+  for (const Variant* v : {&kPlan30, &kPlanMinus30, &kPlan40, &kPlanMinus45})
+    for (const std::vector<std::string>& edits :
+         {none, {"dialog set txtLenAng 150"}, {"dialog click optRight"}}) {
+      std::string name = std::string("StifAngHor_") + v->name;
+      for (const std::string& e : edits) name += "_" + e.substr(e.rfind(' ') + 1);
+      SCOPED_TRACE(name);
+      const EditCase c{name, &types::kHor, v, edits, true, {}};
+      const PlayedEdit p = playEdits(*c.type, sceneFor(c), c.edit, c.name);
+      ASSERT_TRUE(p.run.checked) << p.run.out << p.run.err;
+      const tqtest::RowVerdict verdict = tqtest::judgeRow(p.run, p.before, p.after, false, false);
+      EXPECT_TRUE(verdict.faults.empty()) << tqtest::listed(verdict.faults) << "\n" << p.run.out;
+      EXPECT_FALSE(verdict.refused) << p.run.out;
+      EXPECT_TRUE(p.run.findings.headRims.empty()) << tqtest::listed(p.run.findings.headRims);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Beam1, OneEditSloped,
                          ::testing::Values(SlopedCase{&kSlope15, nullptr}, SlopedCase{&kSlope20, nullptr},
                                            SlopedCase{&kSlope30, nullptr}, SlopedCase{&kSlope31, nullptr},

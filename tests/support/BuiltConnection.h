@@ -110,6 +110,42 @@ inline nlohmann::json builtOn(const nlohmann::json& model, const std::vector<int
   return rounded(builtOnUnrounded(model, members, dx, copy, connectionId));
 }
 
+// Two builds alike, number by number within a millionth of a model unit: a copy's points come back from far off,
+// and a figure on a rounding's edge (0.1525 in) may round either way. A weld's outline is the same outline from
+// whichever corner it starts.
+inline bool alike(const nlohmann::json& a, const nlohmann::json& b);
+
+inline bool sameOutline(const nlohmann::json& a, const nlohmann::json& b) {
+  const std::size_t n = a.size();
+  for (std::size_t shift = 0; shift < n; ++shift) {
+    bool all = true;
+    for (std::size_t k = 0; k < n && all; ++k) all = alike(a[k], b[(k + shift) % n]);
+    if (all) return true;
+  }
+  return false;
+}
+
+inline bool alike(const nlohmann::json& a, const nlohmann::json& b) {
+  if (a.is_number() && b.is_number()) return std::fabs(a.get<double>() - b.get<double>()) <= 1e-6;
+  if (a.type() != b.type() || a.size() != b.size()) return false;
+  if (a.is_array()) {
+    for (std::size_t k = 0; k < a.size(); ++k)
+      if (!alike(a[k], b[k])) return false;
+    return true;
+  }
+  if (a.is_object()) {
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      if (!b.contains(it.key())) return false;
+      const nlohmann::json& other = b[it.key()];
+      const bool outline = it.key() == "points" && it.value().is_array() && other.is_array() &&
+                           it.value().size() == other.size();
+      if (outline ? !sameOutline(it.value(), other) : !alike(it.value(), other)) return false;
+    }
+    return true;
+  }
+  return a == b;
+}
+
 inline nlohmann::json readModel(const std::filesystem::path& file) {
   std::ifstream in(file);
   return nlohmann::json::parse(in);

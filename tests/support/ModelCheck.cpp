@@ -997,7 +997,7 @@ std::vector<Body> bodiesOf(const hostsim::Host& host) {
 // leg over the first part of a leg, and a bolt laid there had its head or nut inside that leg while only the volumes
 // of parts were compared; a plate folded to 45 degrees at no radius and bolted 29 from its heel had its nut inside
 // its own other leg unseen while a part the bolt lists was passed over whole; and a face met at a slant reaches a
-// washer's rim before the bolt's line: StifAngHor's 150 angle turned 30 degrees had the main web 4.74 into the rim of
+// washer's rim before the bolt's line: StifAngHor's 130 angle turned 30 degrees had the main web 4.74 into the rim of
 // the head facing it, clear of its line.
 void checkHeadRoom(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupRecord& g,
                    const std::vector<Body>& bodies, bool rims, std::vector<std::string>& found) {
