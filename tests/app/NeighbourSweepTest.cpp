@@ -10,6 +10,7 @@
 // sharing volume, everything held).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -56,6 +57,59 @@ const Neighbour kNeighbours[] = {
     {"SlopePlus10Swapped", {"", Change::Slope, 10}, true}, {"Moved500Swapped", {"", Change::Along, 500}, true},
     {"Short20", {"", Change::Short, 20}, false},      {"SlopePlus30", {"", Change::Slope, 30}, false},
 };
+
+// The rows whose Create is refused, in both units, and words the refusal says; every other row builds. A row that
+// builds today and is refused tomorrow (or the other way) fails here: a refusal is the last resort, never a quiet
+// change. The members that do not qualify for the type refuse on its picking.
+constexpr const char* kNotForType = "Selected profiles does not meet criteria of this type of connection.";
+struct ExpectedRefusal {
+  const char* type;
+  std::vector<std::string> neighbours;
+  const char* words;
+};
+const std::vector<std::string> kSloped = {"SlopePlus10", "SlopeMinus30", "SlopeMinus10", "SlopePlus30",
+                                          "SlopePlus10Swapped"};
+const std::vector<std::string> kTurned = {"PlanPlus10", "PlanMinus10", "PlanPlus30", "PlanMinus30", "PlanPlus45",
+                                          "PlanMinus45"};
+std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+const std::vector<ExpectedRefusal>& expectedRefusals() {
+  static const std::vector<ExpectedRefusal> rows = {
+      // Depths not parallel within 0.01 rad.
+      {"BBW", plus(kSloped, {"Rolled90"}), kNotForType},
+      // The beam turned 45 degrees or more in plan, or its web lying flat.
+      {"BCW", {"PlanPlus45", "PlanMinus45", "Rolled90"}, kNotForType},
+      {"BCF", {"Rolled90"}, kNotForType},
+      // The two secondaries run parallel within 0.01 rad, and upright.
+      {"BBW2", plus(plus(kTurned, kSloped), {"Rolled90"}), kNotForType},
+      {"BBW2", {"Short100"}, "The first secondary beam does not meet the main beam"},
+      {"BCW2", {"Rolled90"}, kNotForType},
+      {"BCW2", kTurned, "a beam turned in plan would run its end into the column's web"},
+      {"BCPin", {"PlanPlus30", "PlanMinus30", "PlanPlus45", "PlanMinus45"}, "within 15 degrees of square in plan"},
+      {"BCPin", {"Short100", "Short20"}, kNotForType},
+      {"StifAngBFCF", plus(kTurned, kSloped), kNotForType},
+      {"StifAngFlan", {"PlanPlus45", "PlanMinus45"}, "turned in plan by at most 30 degrees"},
+      {"StifAngVert", {"PlanPlus45", "PlanMinus45"}, "turned in plan by at most 40 degrees"},
+  };
+  return rows;
+}
+// The stiffener types take a level, upright secondary only.
+constexpr const char* kLevelStiffenerTypes[] = {"StifAngFlan", "StifAngHor", "StifAngVert", "StifCleBBW"};
+constexpr const char* kNotLevel = "must run level with the main beam and stand upright";
+
+// The words a row's Create must refuse with, or nullptr where it must build.
+const char* refusalExpected(const std::string& type, const std::string& neighbour) {
+  for (const ExpectedRefusal& r : expectedRefusals())
+    if (type == r.type && std::find(r.neighbours.begin(), r.neighbours.end(), neighbour) != r.neighbours.end())
+      return r.words;
+  for (const char* t : kLevelStiffenerTypes)
+    if (type == t && (neighbour == "Rolled90" ||
+                      std::find(kSloped.begin(), kSloped.end(), neighbour) != kSloped.end()))
+      return kNotLevel;
+  return nullptr;
+}
 
 // A row: a type, a drawing's units and a neighbour.
 struct SweepCase {
@@ -113,10 +167,18 @@ TEST_P(NeighbourSweep, EveryCommandBuildsWhatTheCreateBuiltOrNothingWasBuilt) {
 
   tqtest::RowVerdict verdict = tqtest::judgeRow(run, before, created, false, false);
   std::vector<std::string>& faults = verdict.faults;
+  const char* words = refusalExpected(t.name, c.neighbour->name);
+  if (words == nullptr) {
+    EXPECT_FALSE(verdict.refused) << "refused where it builds:\n" << run.out;
+  } else {
+    EXPECT_TRUE(verdict.refused) << "built where it is refused with \"" << words << "\"";
+    if (verdict.refused) {
+      EXPECT_NE(run.out.find(words), std::string::npos) << words << "\n" << run.out;
+    }
+  }
   if (verdict.refused) {
     // Nothing built, nothing to rebuild: the session stops at its first use of the connection.
     EXPECT_TRUE(faults.empty()) << tqtest::listed(faults) << "\n" << run.out;
-    if (c.neighbour->variant.change == Change::None && !c.neighbour->swapped) ADD_FAILURE() << "the sampled pair is refused";
     std::filesystem::remove_all(dir);
     return;
   }
