@@ -22,6 +22,7 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_extent.h"
 #include "tarnovell/geometry/cleat_faces.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -107,7 +108,7 @@ std::optional<clZELM_ConAngBCF::SlopeClearance> clZELM_ConAngBCF::WebCleatsClear
   secG->Load(IdSlave, 0);
   const Point3 at = OnBeamWebMidPlane(geom->IntersectThreePlanes(MainYPlane, MainZPlane, SecZPlane));
   const PointAndVectorsRule rule = MemberStandOffRule(gMacroEnv, IDmaster, IdSlave);
-  const Vector3 n = unitOf(normalOf(secG->Plane(int16_t{2})));
+  const Vector3 n = unitOf(normalOf(UprightZPlane(secG->Plane(int16_t{2}))));
   // The inner faces of the beam's flanges, each with the side the web lies on (the connection point lies on the beam's
   // axis plane, between them).
   const Plane4 flanges[2] = {secG->HPlane(1), secG->HPlane(2)};
@@ -126,7 +127,7 @@ std::optional<clZELM_ConAngBCF::SlopeClearance> clZELM_ConAngBCF::WebCleatsClear
     // Away from the column's face, along the beam's web.
     Vector3 out = unitOf(crossOf(heel, normalOf(webFace)));
     if (dotOf(out, normalOf(mainFace)) < 0) out = negated(out);
-    // Either cleat moves by the offset along its heel, towards the side the beam's plane 2 faces.
+    // Either cleat moves by the offset along its heel, towards the side the beam's plane 2 faces, read upright.
     const Vector3 shift = heel;
     for (int k = 0; k < 2; ++k) {
       double worst = std::numeric_limits<double>::infinity();
@@ -229,7 +230,7 @@ int32_t clZELM_ConAngBCF::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   rn([&] { checked(cat)->SelectByName(name); });
   rn.get(code, [&] { return checked(cat)->SectionTypeCode(); });
   Vector3 n{};
-  rn.get(n, [&] { return normalOf(checked(secG)->Plane(int16_t{2})); });
+  rn.get(n, [&] { return normalOf(UprightZPlane(checked(secG)->Plane(int16_t{2}))); });
   int32_t family = 0;
   rn.get(family, [&] { return FamilyId(colFamily, ctcboProfileFamily->Value().toString()); });
   int32_t id = 0;
@@ -258,7 +259,7 @@ int32_t clZELM_ConAngBCF::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
     });
   } else if (common::IsRolledAngleCode(code)) {
     movePointByVector(C, H, -CleatL1 / 2);
-    // A rolled angle moves along its heel, towards the side the beam's plane 2 faces.
+    // A rolled angle moves along its heel, towards the side the beam's plane 2 faces, read upright.
     double toMinusH = 0;
     rn.get(toMinusH, [&] { return checked(geom)->AngleBetween(n, negated(H)); });
     movePointByVector(C, H, toMinusH < Pi / 2 ? -Offset : Offset);

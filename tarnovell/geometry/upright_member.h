@@ -31,6 +31,12 @@ inline host::Plane4 UprightAxisPlane(const host::Plane4& plane, bool turnedOver)
   return {-plane[0], -plane[1], -plane[2], -plane[3]};
 }
 
+// The host's `Plane(2)` of a member (normal its own z) read upright: its normal points up in the world whichever
+// way the member is rolled, so an offset "above the axis" along it raises a part on a beam rolled a half turn too.
+inline host::Plane4 UprightZPlane(const host::Plane4& zPlane) {
+  return UprightAxisPlane(zPlane, common::PointsDown({zPlane[0], zPlane[1], zPlane[2]}));
+}
+
 // A member as a part geometry of it reads it, upright by the same rule: whether its own z points down in the world,
 // its axis k (y and z turned over when it does) and its face k of the plane set parallel to its flanges
 // (`FacePlane`) or to its web (`FaceItem`), counted upright.

@@ -8,6 +8,9 @@
 // web, and the bolts through its web may be laid from its other face (the side a cleat takes and the face the bolt
 // heads lie on follow its own y). The whole scene mirrored builds the sample's build mirrored twice, or mirrored once
 // as far as a mirror can (see `Motion::mirrored`).
+// The same motions on the neighbours users meet (the pair turned in plan, sloped, moved along the main member, short)
+// and in an inch drawing of wide-flange shapes: a Create on the dialog's own proposal, then an Update and a Modify + OK
+// of what it built, each built on the moved model as on the pair as drawn, or refused on both.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +31,7 @@
 #include "tests/support/SampleRun.h"
 #include "tests/support/SampleScene.h"
 #include "tests/support/SampleTypes.h"
+#include "tests/support/WideFlangeScene.h"
 
 // A namespace of its own: the test files of this target are compiled as one.
 namespace motion_variant {
@@ -140,8 +144,11 @@ struct WebPlane {
 // choose by where the members stand, compared as built).
 const std::vector<std::string> kHeadsBySecondaryY = {"BBW", "BBW2"};
 
-// A point carried back (and mirrored, while a mirror is on and `mirrored` asks for it) and written to a hundredth of
-// a millimetre, as two builds compare.
+// The decimals two builds compare to: a hundredth of a millimetre, in an inch drawing a ten-thousandth of an inch.
+thread_local int tDigits = 2;
+
+// A point carried back (and mirrored, while a mirror is on and `mirrored` asks for it) and written to `tDigits`
+// decimals, as two builds compare.
 std::string at(const json& p, const Motion& m, bool mirrored = true) {
   Vec q = carriedBack(vec(p), m);
   if (tMirror.on && mirrored) {
@@ -151,8 +158,11 @@ std::string at(const json& p, const Motion& m, bool mirrored = true) {
   }
   std::ostringstream s;
   s.setf(std::ios::fixed);
-  s.precision(2);
-  for (double x : q) s << (std::fabs(x) < 0.005 ? 0.0 : x) << " ";
+  s.precision(tDigits);
+  // A figure built on a rounding's edge (0.30375 in) carried far off and back differs in its last bits: nudged by a
+  // hundredth of the last decimal, the two builds round it alike.
+  const double unit = std::pow(10.0, -tDigits);
+  for (double x : q) s << (std::fabs(x) < 0.5 * unit ? 0.0 : x + 0.01 * unit) << " ";
   return s.str();
 }
 
@@ -188,7 +198,14 @@ std::vector<std::string> body(const json& model, const Motion& m, const WebPlane
   for (const json& p : model["parts"]) {
     std::vector<std::string> ends;
     std::string what = "part " + p.value("kind", std::string()) + " " + p.value("section", std::string());
-    if (p.contains("start")) {
+    if (p.value("kind", std::string()) == "bentPlate") {
+      // A bent plate by its outer faces' corners: its heel line's ends and each leg's free edge's.
+      if (!mirrorRow) {
+        for (const json& e : p["bendLine"]) ends.push_back(at(e, m));
+        for (const json& leg : p["legs"])
+          for (const json& e : leg["freeEdge"]) ends.push_back(at(e, m));
+      }
+    } else if (p.contains("start")) {
       if (!mirrorRow) ends = {at(p["fittedStart"], m), at(p["fittedEnd"], m)};
     } else if (p.contains("contour") && !p["contour"].empty()) {
       // A contour plate by its body: its outline's corners on both faces (x its direction, y = z x x, the thickness
@@ -236,19 +253,66 @@ std::vector<std::string> body(const json& model, const Motion& m, const WebPlane
 }
 
 // `UpdateAfterCreate`: an Update of what the Create built, right after it; the samples store two-sided sets of BCW and
-// BCW2, so only this Update reads a one-sided set's side back.
-enum class Command { Create, Update, UpdateAfterCreate };
+// BCW2, so only this Update reads a one-sided set's side back. `ModifyAfterCreate`: the Create's connection opened in
+// its dialog and OK pressed without an edit.
+enum class Command { Create, Update, UpdateAfterCreate, ModifyAfterCreate };
+
+// A pair of members as a new user draws it (tests/support/WideFlangeScene.h); none: the sample's members as they
+// are, with the sample's edits made in the dialog.
+struct Pair {
+  const char* name;
+  tqtest::PickedMembers how;
+};
+const Pair kPairs[] = {
+    {"PlanPlus30", {false, {"", tqtest::Change::Plan, 30}, false, ""}},
+    {"PlanMinus30", {false, {"", tqtest::Change::Plan, -30}, false, ""}},
+    {"SlopePlus10", {false, {"", tqtest::Change::Slope, 10}, false, ""}},
+    {"SlopeMinus10", {false, {"", tqtest::Change::Slope, -10}, false, ""}},
+    {"SlopePlus30", {false, {"", tqtest::Change::Slope, 30}, false, ""}},
+    {"SlopeMinus30", {false, {"", tqtest::Change::Slope, -30}, false, ""}},
+    {"Moved500", {false, {"", tqtest::Change::Along, 500}, false, ""}},
+    {"Short100", {false, {"", tqtest::Change::Short, 100}, false, ""}},
+    {"Inches", {true, {"", tqtest::Change::None, 0}, false, ""}},
+    {"InchesSlopePlus10", {true, {"", tqtest::Change::Slope, 10}, false, ""}},
+};
+// The motions tried on every pair: the model turned about the vertical and moved far off, each member drawn end to
+// start, the secondary rolled a half turn.
+const std::vector<std::string> kPairMotions = {"Turned37Far", "MainReversed", "SecondaryReversed", "SecondaryRolled"};
+
+// The type, pair and motion ("BBW_PlanPlus30_SecondaryReversed") whose build still changes with the description, for
+// every command: left out of the table until they are mended.
+//   BBW and BCF on a pair turned in plan, the secondary drawn end to start (BCF: or rolled): the cleat takes the other side of its web
+//   (the side follows its own y), the acute side for the obtuse, and the bolt column from its end is proposed 5 mm
+//   farther (96 for 91): the main-web bolts of BBW 8.2 mm along the main member.
+//   BCW2 in inches, the secondary drawn otherwise (and, sloped, the model turned and moved far off): the bolts through
+//   the column 0.04 in along it.
+//   The welded StifCleBBW on a pair turned in plan, the secondary rolled: the plate and its weld 110 mm along it.
+const std::vector<std::string> kPairsOpen = {
+    "BBW_PlanPlus30_SecondaryReversed",       "BBW_PlanMinus30_SecondaryReversed",
+    "BCF_PlanPlus30_SecondaryReversed",       "BCF_PlanMinus30_SecondaryReversed",
+    "BCF_PlanPlus30_SecondaryRolled",         "BCF_PlanMinus30_SecondaryRolled",
+    "BCW2_Inches_SecondaryReversed",          "BCW2_Inches_SecondaryRolled",
+    "BCW2_InchesSlopePlus10_SecondaryReversed", "BCW2_InchesSlopePlus10_SecondaryRolled",
+    "BCW2_InchesSlopePlus10_Turned37Far",     "StifCleBBWWelded_PlanPlus30_SecondaryRolled",
+    "StifCleBBWWelded_PlanMinus30_SecondaryRolled",
+};
 
 struct Case {
   std::string name;
   const SampleType* type;
   Command command;
   const Motion* motion;
+  const Pair* pair = nullptr;
+  bool edits = true;  // the type's edits made in the dialog before OK (else its own proposal)
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // The scene of a row: the type's members alone, with the stored connection as an Update stores it for an Update.
-json sceneOf(const SampleType& t, Command command, std::vector<std::string>& members) {
+json sceneOf(const SampleType& t, Command command, std::vector<std::string>& members, const Pair* pair) {
+  if (pair) {
+    members.assign(t.members.begin(), t.members.end());
+    return tqtest::newUserScene(t, pair->how);
+  }
   const json sample = tqtest::sampleOf(t);
   json scene = {{"units", sample["units"]}, {"members", json::array()}};
   if (sample.contains("settings")) scene["settings"] = sample["settings"];
@@ -271,30 +335,38 @@ struct Built {
 Built build(const Case& c, const Motion& m) {
   const SampleType& t = *c.type;
   std::vector<std::string> members;
-  const json scene = movedScene(sceneOf(t, c.command, members), m, members);
+  const json scene = movedScene(sceneOf(t, c.command, members, c.pair), m, members);
   const std::filesystem::path dir = tqtest::processDirectory("tq_motion_" + c.name + "_" + m.name + "_");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "scene.json") << scene.dump(1);
-  std::string script = "set MEASUREMENT 1\n";
+  const bool inches = c.pair && c.pair->how.inches;
+  std::string script = inches ? "set MEASUREMENT 0\n" : "set MEASUREMENT 1\n";
   if (c.command == Command::Update) {
     script += "connection " + std::to_string(members.size() + 1) + " members";
     for (const std::string& a : members) script += " " + a;
     script += std::string("\nrun ") + t.progId + "Update\n";
   } else {
     std::string actions;
-    for (const char* a : t.dialog) actions += std::string(a) + "\n";
+    if (c.edits)
+      for (const char* a : t.dialog) actions += std::string(a) + "\n";
     script += tqtest::createThroughDialog(t, actions + "dialog click " + t.ok + "\n");
+    // A refused Create leaves no connection: the session stops at `connection @last`, the Create's dump its last.
+    script += "dump " + (dir / "created.json").string() + "\n";
     if (c.command == Command::UpdateAfterCreate) {
       script += "connection @last members";
       for (const std::string& a : members) script += " " + a;
       script += std::string("\nrun ") + t.progId + "Update\n";
     }
+    if (c.command == Command::ModifyAfterCreate)
+      script += "select " + std::to_string(members.size() + 1) + "\narun " + t.progId + "Modify\ndialog click " +
+                t.ok + "\n";
   }
   std::ofstream(dir / "script.txt") << script << "dump " << (dir / "after.json").string() << "\n";
   Built b;
   b.run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
-  if (std::filesystem::exists(dir / "after.json")) b.model = tqtest::readModel(dir / "after.json");
+  for (const char* dump : {"after.json", "created.json"})
+    if (b.model.is_null() && std::filesystem::exists(dir / dump)) b.model = tqtest::readModel(dir / dump);
   return b;
 }
 
@@ -302,11 +374,18 @@ class MotionVariant : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
   const Case& c = GetParam();
+  tDigits = c.pair && c.pair->how.inches ? 4 : 2;
   static const Motion none{"AsSampled"};
   const Built plain = build(c, none);
-  ASSERT_TRUE(plain.run.checked) << plain.run.out;
-  ASSERT_FALSE(plain.model["boltGroups"].empty() && plain.model["welds"].empty()) << plain.run.out;
   const Built moved = build(c, *c.motion);
+  const auto builtNothing = [](const Built& b) { return b.model["boltGroups"].empty() && b.model["welds"].empty(); };
+  if (c.pair && builtNothing(plain)) {
+    // A neighbour the type refuses, in words, as drawn: refused however it is described.
+    EXPECT_TRUE(builtNothing(moved)) << "refused as drawn, built when described otherwise:\n" << moved.run.out;
+    return;
+  }
+  ASSERT_TRUE(plain.run.checked) << plain.run.out;
+  ASSERT_FALSE(builtNothing(plain)) << plain.run.out;
   ASSERT_TRUE(moved.run.checked) << moved.run.out;
   if (c.command == Command::UpdateAfterCreate) {
     for (const Built* b : {&plain, &moved}) {
@@ -384,6 +463,21 @@ std::vector<Case> cases() {
           continue;
         out.push_back({row + "_" + m.name, t, command, &m});
       }
+  for (const SampleType* t : types)
+    for (const Pair& pair : kPairs)
+      for (Command command : {Command::Create, Command::UpdateAfterCreate, Command::ModifyAfterCreate})
+        for (const Motion& m : kMotions) {
+          if (std::find(kPairMotions.begin(), kPairMotions.end(), m.name) == kPairMotions.end()) continue;
+          if (t == &kCleBBWWelded && pair.how.inches) continue;  // its typed gap is a millimetre figure
+          const std::string open = std::string(t->name) + "_" + pair.name + "_" + m.name;
+          if (std::find(kPairsOpen.begin(), kPairsOpen.end(), open) != kPairsOpen.end()) continue;
+          const std::string row = std::string(t->name) + "_" + pair.name +
+                                  (command == Command::Create              ? "_Create"
+                                   : command == Command::UpdateAfterCreate ? "_Update"
+                                                                           : "_Modify");
+          // The welded StifCleBBW is its edits; every other type on its dialog's proposal.
+          out.push_back({row + "_" + m.name, t, command, &m, &pair, t == &kCleBBWWelded});
+        }
   return out;
 }
 
