@@ -16,6 +16,17 @@ namespace common {
 // Whether a member whose own z is `z` (world coordinates) stands upside down.
 inline bool PointsDown(const host::Vector3& z) { return z[2] < -1e-9; }
 
+// A member's axes (rows x, y, z, origin, world coordinates) read upright: the same member rolled back a half turn,
+// its y and z turned over, when its z points down; true when they were turned.
+inline bool AxesReadUpright(host::Axes4x3& axes) {
+  if (!PointsDown(axes[2])) return false;
+  for (int k = 0; k < 3; ++k) {
+    axes[1][k] = -axes[1][k];
+    axes[2][k] = -axes[2][k];
+  }
+  return true;
+}
+
 // Face k of a member counted upright: the host's face 3 - k when it stands upside down.
 inline int16_t FaceCountedUpright(int16_t k, bool upsideDown) { return upsideDown ? static_cast<int16_t>(3 - k) : k; }
 

@@ -8,6 +8,7 @@
 // derived dimensions (…Checks.cpp), stiffener position and plates (…Stiffener.cpp), the generation sequence with its
 // bolt and weld stage (…Generate.cpp), the stiffener welds (…Welds.cpp).
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -276,6 +277,9 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   Vector3 MasterXDir{}, MasterZDir{}, SlaveXDir{}, SlaveZDir{}, UpDir{};
   Point3 MasterOrigin{}, SlaveOrigin{};
   double ZAxisAngle = 0, XAxisAngle = 0;
+  // Whether the members' z axes, read upright, lie along each other: the angle between them is 0 but for the
+  // rounding a member's roll leaves in its axes (1.2e-16 rad for a beam rolled a half turn).
+  bool LevelAlike() const { return std::fabs(std::sin(ZAxisAngle)) < 1e-9; }
   Plane4 HSPPlane0{}, HSPPlane3{};
   bool SlaveSideFlag = false;
 

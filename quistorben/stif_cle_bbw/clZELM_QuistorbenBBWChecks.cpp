@@ -10,6 +10,7 @@
 #include "common/MemberMeeting.h"
 #include "common/ValueRanges.h"
 #include "common/frmErrors.h"
+#include "common/geometry/UprightFaces.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/ZeLMCoordSystem.h"
 #include "host/ZeLMGeometryService.h"
@@ -78,8 +79,13 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
     rn([&] { MasterPart->BindId(IDmaster, 0); });
     rn([&] { SlavePart->BindId(IdSlave, 0); });
   }
-  const host::Axes4x3 ma = struct_->MemberAxes(IDmaster);
-  const host::Axes4x3 sa = struct_->MemberAxes(IdSlave);
+  // Read upright: a member rolled a half turn is the same body, and the angle between the two z axes decides how the
+  // second plate of a double-sided set is carried across the main web (read as drawn, a secondary rolled on a pair
+  // turned 30 degrees in plan had it carried along the main beam's y instead of the secondary's web line, 110 mm off).
+  host::Axes4x3 ma = struct_->MemberAxes(IDmaster);
+  host::Axes4x3 sa = struct_->MemberAxes(IdSlave);
+  common::AxesReadUpright(ma);
+  common::AxesReadUpright(sa);
   MasterXDir = ma[0];
   MasterZDir = ma[2];
   MasterOrigin = ma[3];
@@ -108,7 +114,7 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
     result = false;
     refuseMembers();
   }
-  const bool level = z == 0 || z == Pi;
+  const bool level = LevelAlike();
   const bool planOk = level ? XAxisAngle != 0 : XAxisAngle == Pi / 2;
   // The stiffener turns with the secondary beam (its outline, chamfer and bolt zone laid across the turn) as long as
   // its chamfers, which grow with the turn, leave an edge along the main web (turned 84 degrees on an IPE 400 they

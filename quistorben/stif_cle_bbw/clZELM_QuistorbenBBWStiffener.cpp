@@ -299,7 +299,7 @@ int32_t clZELM_QuistorbenBBW::CreatePlateFromEdges(const Plane4& E1, const Plane
     const double t = std::tan(Pi / 2 - XAxisAngle);
     const double U =
         MasterPart->WebThickness() * MasterPart->ScaleFactor() * std::sqrt(1 + t * t) + 2 * ctWidStif->NumericValue();
-    if (ZAxisAngle == 0) {
+    if (LevelAlike()) {
       struct_->MovePoint(origin, slaveX, SlaveAtStart ? -U : U);
     } else {
       struct_->MovePoint(origin, MasterPart->LocalAxis(1), StifOnSideA ? U : -U);

@@ -15,11 +15,7 @@ namespace tarnovell {
 // The member's axes (rows x, y, z, origin) and its plane sets parallel to its web (`v`) and to its flanges (`h`) read
 // upright; true when they were turned over.
 inline bool ReadUpright(host::Axes4x3& axes, host::PlaneSet& v, host::PlaneSet& h) {
-  if (!common::PointsDown(axes[2])) return false;
-  for (int k = 0; k < 3; ++k) {
-    axes[1][k] = -axes[1][k];
-    axes[2][k] = -axes[2][k];
-  }
+  if (!common::AxesReadUpright(axes)) return false;
   v = common::PlanesCountedUpright(v, true);
   h = common::PlanesCountedUpright(h, true);
   return true;

@@ -286,15 +286,13 @@ const std::vector<std::string> kPairMotions = {"Turned37Far", "MainReversed", "S
 //   farther (96 for 91): the main-web bolts of BBW 8.2 mm along the main member.
 //   BCW2 in inches, the secondary drawn otherwise (and, sloped, the model turned and moved far off): the bolts through
 //   the column 0.04 in along it.
-//   The welded StifCleBBW on a pair turned in plan, the secondary rolled: the plate and its weld 110 mm along it.
 const std::vector<std::string> kPairsOpen = {
     "BBW_PlanPlus30_SecondaryReversed",       "BBW_PlanMinus30_SecondaryReversed",
     "BCF_PlanPlus30_SecondaryReversed",       "BCF_PlanMinus30_SecondaryReversed",
     "BCF_PlanPlus30_SecondaryRolled",         "BCF_PlanMinus30_SecondaryRolled",
     "BCW2_Inches_SecondaryReversed",          "BCW2_Inches_SecondaryRolled",
     "BCW2_InchesSlopePlus10_SecondaryReversed", "BCW2_InchesSlopePlus10_SecondaryRolled",
-    "BCW2_InchesSlopePlus10_Turned37Far",     "StifCleBBWWelded_PlanPlus30_SecondaryRolled",
-    "StifCleBBWWelded_PlanMinus30_SecondaryRolled",
+    "BCW2_InchesSlopePlus10_Turned37Far",
 };
 
 struct Case {
