@@ -130,29 +130,85 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 }
 
 
-std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
-                                           const std::vector<double>& spacing, double from, double to,
-                                           const LineHole& hole) {
-  if (!BoltLineOnPlate(first, spacing, from, to))
-    return caption + ": Edge distance and Bolt spacing must keep the bolts on the " + plate + ", within " +
-           RangeText(from, to, DisplayDecimals());
+namespace {
+double Span(const std::vector<double>& spacing) {
   double span = 0;
   for (double d : spacing) span += d;
-  const double last = first + span;
-  const double width = 2 * hole.reach;
-  if (!(hole.diameter > 0)) return std::nullopt;
-  if (HolesClearOfEnds(first - from, to - last, 0.0, width)) return RefusedBoltSpacing(caption, spacing, hole);
+  return span;
+}
+
+// A stretch's edge as a refusal names it: "the cleat's edge"; for one named as another's ("beam's web") or by where it
+// lies ("leg where it laps the stiffener"), "the edge of the leg where it laps the stiffener".
+std::string EdgeOf(std::string_view plate) {
+  for (const char* qualifier : {"'", " where ", " beside ", " beyond ", ", "})
+    if (plate.find(qualifier) != std::string_view::npos) return "the edge of the " + std::string(plate);
+  return "the " + std::string(plate) + "'s edge";
+}
+}  // namespace
+
+std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
+                                           const std::vector<double>& spacing, double from, double to,
+                                           const LineHole& hole, const LineFieldNames& fields) {
+  // More bolts than the line holds at any spacing: no edge or spacing typed lays them, and the count is the bound.
+  // Why: six rows of 18 holes on a 100 cleat were refused with "Edge distance 0 ... at least 9", which no edge met.
+  if (hole.diameter > 0) {
+    const bool one = spacing.empty() || (spacing.size() == 1 && spacing[0] == 0);
+    const double count = one ? 1.0 : static_cast<double>(spacing.size() + 1);
+    const double least = std::max(hole.leastSpacing(), 0.0), width = 2 * hole.reach, room = to - from;
+    // Where not even one hole fits, the count is no bound: the words below name the edge or the room.
+    if (count > 1 && room + 1e-9 >= width && (count - 1) * least + width > room + 1e-9) {
+      const int most = 1 + static_cast<int>(std::floor((room - width) / least + 1e-9));
+      return caption + ": " + vb::CStr(count) + " bolts, their holes (diameter " + vb::CStr(hole.diameter) +
+             ") apart, take at least " +
+             vb::CStr(ShownLowerBound((count - 1) * least + width, DisplayDecimals())) + " along the " + plate +
+             ", which has " + vb::CStr(ShownUpperBound(room, DisplayDecimals())) + ": at most " +
+             std::to_string(most) + " fit";
+    }
+  }
+  const bool holed = hole.diameter > 0;
+  if (!holed) {
+    if (BoltLineOnPlate(first, spacing, from, to)) return std::nullopt;
+  } else if (HolesClearOfEnds(first - from, to - (first + Span(spacing)), 0.0, 2 * hole.reach)) {
+    return RefusedBoltSpacing(caption, spacing, hole);
+  }
   const int decimals = DisplayDecimals();
-  const std::string cuts = " cuts " + HoleWords(hole) + " across the " + plate + "'s edge: ";
-  if (!HolesClearOfEnds(first - from, first - from, 0.0, width))
-    return caption + ": Edge distance " + vb::CStr(first) + cuts + "at least " +
-           vb::CStr(ShownLowerBound(from + hole.reach, decimals));
-  // The last bolt stands too near the far edge: with one bolt the edge distance carries it there, else the spacings.
-  if (!(span > 0))
-    return caption + ": Edge distance " + vb::CStr(first) + cuts + "at most " +
-           vb::CStr(ShownUpperBound(to - hole.reach, decimals));
-  return caption + ": Bolt spacing adding up to " + vb::CStr(span) + cuts + "at most " +
-         vb::CStr(ShownUpperBound(to - hole.reach - first, decimals)) + " in all";
+  const double span = Span(spacing), last = first + span;
+  const double slack = holed ? 1e-9 : 1e-6;  // as HolesClearOfEnds and BoltLineOnPlate judge the line
+  // Where the bolts' centres may stand, each hole wholly on the plate: a stretch narrower than the hole has none.
+  const double least = from + (holed ? hole.reach : 0.0), most = to - (holed ? hole.reach : 0.0);
+  if (most < least - 1e-9)
+    return caption + ": the " + plate + " is " + MeasuredText(std::max(0.0, to - from)) + " there" +
+           (holed ? ", too narrow for " + HoleWords(hole) : "") + ": no Edge distance lays a bolt on it";
+  // The words name the field whose figure carries a bolt too far, its value and the figure that fits with the other
+  // fields as they are; a bolt past the edge takes its hole with it, one on the plate cuts its hole across the edge.
+  const auto words = [&](const std::string& field, double at) {
+    constexpr double rounding = 1e-6;  // as BoltLineOnPlate reads a bolt on the edge
+    const bool past = at < from - rounding || at > to + rounding;
+    const std::string does = !past ? " cuts " + HoleWords(hole) + " across "
+                             : holed ? " puts a bolt with " + HoleWords(hole) + " past "
+                                     : " puts a bolt past ";
+    return caption + ": " + field + does + EdgeOf(plate) + ": ";
+  };
+  const std::string edge = std::string(fields.first) + " " + vb::CStr(first);
+  const std::string spacings = std::string(fields.spacing) + " adding up to " + vb::CStr(span);
+  const double shownLeast = ShownLowerBound(least, decimals);
+  if (first < least - slack) {
+    if (shownLeast + span <= most + slack) return words(edge, first) + "at least " + vb::CStr(shownLeast);
+    // No Edge distance lays these spacings on the plate: both fields are named.
+    return words(edge, first) + "at least " + vb::CStr(shownLeast) + ", with " + std::string(fields.spacing) +
+           " adding up to at most " +
+           vb::CStr(ShownUpperBound(most - shownLeast, decimals)) + " in all (now " + vb::CStr(span) + ")";
+  }
+  // The last bolt stands too near the far edge: with one bolt the edge distance carries it there; with the first bolt
+  // in place, the spacings; with the first bolt past where the last may stand, the edge distance while the spacings
+  // fit.
+  if (!(span > 0)) return words(edge, last) + "at most " + vb::CStr(ShownUpperBound(most, decimals));
+  if (first <= most + slack)
+    return words(spacings, last) + "at most " + vb::CStr(ShownUpperBound(most - first, decimals)) + " in all";
+  if (least + span <= most + slack)
+    return words(edge, last) + "at most " + vb::CStr(ShownUpperBound(most - span, decimals));
+  return words(spacings, last) + "at most " + vb::CStr(ShownUpperBound(most - shownLeast, decimals)) +
+         " in all, with " + std::string(fields.first) + " " + vb::CStr(shownLeast);
 }
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,

@@ -125,18 +125,26 @@ bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double ex
 bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double from, double to);
 // A line of bolts lies on its plate when its first bolt, `first` from the plate's edge, and its last, the distances of
 // `spacing` after the first, lie within 0 .. `extent` (a bolt exactly on the edge does). Nothing when they do;
-// otherwise the refusal line naming the line (`caption`) and the plate ("cleat", "leg", ...) with its extent.
-// Given the diameter of the line's holes (`hole`), each hole must also lie wholly on the plate, its bolt at least its
-// radius from either edge (HolesClearOfEnds): the refusal then names the field whose figure cuts a hole across the
-// edge, the Edge distance or the Bolt spacing that carries the last bolt too far, and the figure that fits; and no two
-// neighbouring holes may cut into each other (RefusedBoltSpacing).
+// otherwise the refusal line naming the line (`caption`), the field whose figure carries a bolt past the plate's
+// ("cleat", "leg", ...) edge (the Edge distance, or the Bolt spacing that carries the last bolt too far), its value
+// and the figure that fits with the other fields as they are (both fields where no Edge distance lays the spacings
+// on the plate). Given the diameter of the line's holes (`hole`), each hole must also lie wholly on the plate, its
+// bolt at least its radius from either edge (HolesClearOfEnds): the words then name the hole, cut across the edge or
+// carried past it, and the figure that keeps it on the plate; and no two neighbouring holes may cut into each other
+// (RefusedBoltSpacing).
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double extent);
+// The fields a refusal of a line names: its first bolt's distance and its spacings. A line whose first bolt stands
+// an edge and a spacing in (a type that lays another bolt at the edge itself) names both.
+struct LineFieldNames {
+  std::string_view first = "Edge distance";
+  std::string_view spacing = "Bolt spacing";
+};
 // The same for a plate that lies `from` .. `to` along the line (the distances still counted from where `first` is):
-// the refusal line names that range; given `hole`, each hole kept wholly within it.
+// given `hole`, each hole kept wholly within it.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double from, double to,
-                                           const LineHole& hole = {});
+                                           const LineHole& hole = {}, const LineFieldNames& fields = {});
 // The same line with its spacings as the list's text, split by `parser` as the generators split it: only the
 // positions the list's last index counts.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,

@@ -340,11 +340,14 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
   // stay apart (welded to the stiffener, that spacing only carries the web bolts along).
   if (layout.singleBolt && layout.group && !spacing.empty())
     if (auto refusal = common::RefusedBoltSpacing("Bolts along the angle", {spacing.front()}, hole)) return refusal;
+  // The web bolts then start an edge and a spacing in: the words name both fields, and the spacings after the first.
+  common::LineFieldNames fields;
   if (!spacing.empty()) {
     first += spacing.front();
     spacing.erase(spacing.begin());
+    fields = {"Edge distance and first Bolt spacing adding up to", "Bolt spacing after the first"};
   }
-  if (layout.group) lines.push_back({"Bolts along the angle", "angle", first, spacing, length, 0, hole});
+  if (layout.group) lines.push_back({"Bolts along the angle", "angle", first, spacing, length, 0, hole, "", fields});
   // Across the angle the row lies at its distance from the angle's upper edge, within the section's height (a bent
   // plate's along y), its holes clear of both edges.
   const common::AngleLegs legs = common::AngleLegsOf(*checked(struct_), layout.section);
@@ -367,7 +370,8 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
                                                            stiffener_values::kFieldMax},
                                                           common::DisplayDecimals()) +
                                      " to lap the secondary web by the hole of a bolt",
-                                 layout.length)});
+                                 layout.length),
+           fields});
   if (auto refusal = stiffener_values::RefusedBoltLines(lines)) return refusal;
   // The row stands from the heel at the angle's upper edge: on a rolled angle its holes lie on the leg's flat, clear
   // of the root beside the other leg. Why: a row 9 below the heel of the sample's L 80x8 (flat from 18) was built

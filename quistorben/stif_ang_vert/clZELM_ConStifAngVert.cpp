@@ -307,6 +307,7 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
        stiffener_values::SpacingDistances(*checked(ctDistRows), layout.rows), vb::Val(layout.length), 0, hole}};
   const double leg = layout.reversed ? legs.z : legs.y;
   const double edge = vb::Val(layout.columnEdge);
+  std::optional<stiffener_values::BoltLineExtent> column;
   if (laid) {
     // One column through both: its hole on the leg and on the stiffener where the leg laps it.
     const auto lapOf = [leg](const AngleOnPlate& a) { return LapOnPlate(a, leg); };
@@ -366,19 +367,22 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
       else
         tooShort += "; the angle reversed or welded holds there";
     }
-    lines.push_back({"Bolt column across the leg", "leg where it laps the stiffener", edge, {}, to, from, hole,
-                     tooShort});
+    column = {"Bolt column across the leg", "leg where it laps the stiffener", edge, {}, to, from, hole, tooShort};
   } else if (leg > 0) {
-    lines.push_back({"Bolt column across the leg", "leg", edge, {}, leg, 0, hole});
+    column = {"Bolt column across the leg", "leg", edge, {}, leg, 0, hole};
   }
   if (auto r = stiffener_values::RefusedBoltLines(lines)) return r;
   // Measured from the toe, the column stops short of a rolled angle's root beside the other leg: its hole on the
   // leg's flat. Why: a column 32 from the toe of the sample's L 50x5 (flat from 12 from the heel) stood 18 from the
-  // heel, and its 18 hole reached 3 into the root.
-  if (!(leg > 0)) return std::nullopt;
-  return common::RefusedInAngleRootFromToe(
-      "Bolt column across the leg", edge, 0.0, leg,
-      common::AngleFlatOf(*checked(checked(gMacroEnv)->NewSectionCatalogue()), layout.section), hole);
+  // heel, and its 18 hole reached 3 into the root. Judged before the leg's heel, which lies beyond the root: a column
+  // past the heel is refused with the edge that keeps it off the root.
+  if (leg > 0)
+    if (auto r = common::RefusedInAngleRootFromToe(
+            "Bolt column across the leg", edge, 0.0, leg,
+            common::AngleFlatOf(*checked(checked(gMacroEnv)->NewSectionCatalogue()), layout.section), hole))
+      return r;
+  if (!column) return std::nullopt;
+  return stiffener_values::RefusedBoltLines({*column});
 }
 
 // ---- the entry commands ----

@@ -214,8 +214,9 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedBoltLayout(const BoltLay
     // Turned, the stiffener leans towards the main web and the bolts' line meets it: the column stands far enough from
     // it for the head facing it (its nut on the free face), or a wider stiffener makes the room.
     const double roomMost = ColumnMostForHeadRoom(width, common::BoltEndsOf(hole, bolt));
+    // The limit is the head's room, not an edge the hole breaks: the column's centre is bounded, no hole named.
     lines.push_back({"Bolt column", "stiffener where their heads and nuts clear the main beam's web",
-                     vb::Val(layout.columnEdge), {}, roomMost + hole / 2, 0, hole,
+                     vb::Val(layout.columnEdge), {}, roomMost, hole / 2, 0,
                      common::PlacedRefusal("Holes/Bolts",
                                            "Bolt column: no edge distance leaves room for the bolts' heads and nuts "
                                            "clear of the main beam's web" +

@@ -21,16 +21,16 @@ GroupLine OneBoltAtLeast(std::vector<double> distances, int16_t lastIndex) {
 std::optional<std::string> RefusedBoltLines(const std::vector<BoltLineExtent>& lines) {
   for (const BoltLineExtent& l : lines) {
     // Less room than one hole: no edge distance or spacing lays a bolt there, and a range would read backwards.
-    if (l.hole > 0 && l.extent - l.from < l.hole - 1e-9) {
+    if (l.extent - l.from < l.hole - 1e-9 && (l.hole > 0 || !l.tooShort.empty())) {
       if (!l.tooShort.empty()) return l.tooShort;
       return l.caption + ": the " + l.plate + " is " + common::MeasuredText(std::max(0.0, l.extent - l.from)) +
              " there, less than the hole's diameter " + common::MeasuredText(l.hole) +
              ": no edge distance lays a bolt on it";
     }
-    if (auto refusal = common::RefusedBoltLine(l.caption, l.plate, l.first, l.spacing, l.from + l.hole / 2,
-                                               l.extent - l.hole / 2))
+    if (auto refusal =
+            common::RefusedBoltLine(l.caption, l.plate, l.first, l.spacing, l.from, l.extent, common::LineHole(l.hole),
+                                    l.fields))
       return refusal;
-    if (auto refusal = common::RefusedBoltSpacing(l.caption, l.spacing, l.hole)) return refusal;
   }
   return std::nullopt;
 }

@@ -90,6 +90,8 @@ struct BoltLineExtent {
   // The refusal where that stretch is shorter than one hole, naming the field that lengthens it; none: a line
   // saying that no edge distance lays a bolt there.
   std::string tooShort = {};
+  // The fields the words name for the line's first bolt and its spacings.
+  common::LineFieldNames fields = {};
 };
 
 // A stored parameter as a layout reads it: its text ("" when the connection has not made it), and whether an option

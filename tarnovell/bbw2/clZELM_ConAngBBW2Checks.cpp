@@ -353,19 +353,26 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       // beam's cleat too: cleats set at other levels leave bolts beside it, holding nothing there. Read from the
       // first cleat's top, the second spans drop .. drop + its length; from its bottom, the rest of the first's.
       if (along->both) {
-        const double drop = along->drop, secondLength = along->secondLength, firstTop = along->firstTop;
-        const double rise = along->extent - drop - secondLength;
+        const double secondLength = along->secondLength, firstTop = along->firstTop;
         const std::vector<double> d = spacings(rows.spacing);
         const double firstEdge = vb::Val(rows.firstEdge), lastEdge = vb::Val(rows.lastEdge);
-        if (!common::BoltLineOnPlate(firstEdge - drop, d, secondLength) ||
-            !common::BoltLineOnPlate(lastEdge - rise, d, secondLength)) {
-          // The second cleat's drop below the first's top that takes the rows from either end, as its axis offset.
-          const double span = sum(d);
-          const double leastDrop = std::max(firstEdge + span - secondLength, along->extent - lastEdge - secondLength);
-          const double mostDrop = std::min(firstEdge, along->extent - lastEdge - span);
-          return std::string(kMainPage) + ", " + rowsLine +
-                 ": Edge distance and Bolt spacing must keep the bolts on the second slave beam's cleat, within " +
-                 common::RangeText(drop, drop + secondLength, common::DisplayDecimals()) +
+        // The band both cleats cover, read from the first cleat's top and from its bottom: a bound the words name
+        // there keeps every hole in both cleats.
+        const std::string caption = std::string(kMainPage) + ", " + rowsLine;
+        constexpr const char* kSecondCleat = "second slave beam's cleat";
+        auto refusal =
+            common::RefusedBoltLine(caption, kSecondCleat, firstEdge, d, along->from, along->to, mainHoles.rows);
+        if (!refusal)
+          refusal = common::RefusedBoltLine(caption, kSecondCleat, lastEdge, d, along->extent - along->to,
+                                            along->extent - along->from, mainHoles.rows);
+        if (refusal) {
+          // The second cleat's drop below the first's top that takes the rows, holes and all, from either end, as
+          // its axis offset.
+          const double span = sum(d), r = mainHoles.rows.reach;
+          const double leastDrop =
+              std::max(firstEdge + span + r - secondLength, along->extent - lastEdge + r - secondLength);
+          const double mostDrop = std::min(firstEdge - r, along->extent - lastEdge - span - r);
+          return *refusal +
                  offsetMend("second slave beam", firstTop - mostDrop - secondLength / 2,
                             firstTop - leastDrop - secondLength / 2) +
                  "; or choose " + kWeldedMainLegs;
@@ -390,12 +397,10 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       // beam's web face. Columns past its leg hold nothing there; welded to the main beam, no bolt passes.
       if (throughSecond) {
         const double leg = second.plate ? second.l2 : legWidth(second, true);
-        const double radius = mainHoles.columns.reach;
-        if (!common::BoltLineOnPlate(vb::Val(columnEdge) - shift, spacings(columns.spacing), radius, leg - radius))
-          return std::string(kMainPage) + ", " + columnsLine +
-                 ": Edge distance and Bolt spacing must keep the bolts on the second slave beam's cleat as well, "
-                 "within " + common::RangeText(shift + radius, shift + leg - radius, common::DisplayDecimals()) +
-                 "; or choose " + kWeldedMainLegs;
+        if (auto r = common::RefusedBoltLine(std::string(kMainPage) + ", " + columnsLine, "second slave beam's cleat",
+                                             vb::Val(columnEdge), spacings(columns.spacing), shift, shift + leg,
+                                             mainHoles.columns))
+          return *r + "; or choose " + kWeldedMainLegs;
       }
       return std::nullopt;
     };
@@ -427,19 +432,25 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     if (common::BoltLineOnPlate(firstEdge - from, d, to - from) &&
         common::BoltLineOnPlate(lastEdge - (extent - to), d, to - from))
       return std::nullopt;
-    // The rows can be mended where the web runs over the cleat (down from its top), or by the axis offset that
-    // carries the cleats, rows as they are, over the web: read from the top and from the bottom, the rows need
-    // first edge .. first edge + spacings, and length - last edge - spacings .. length - last edge, within the web.
-    std::string line = std::string(page) + ", rows: Edge distance and Bolt spacing must keep the bolts on the " +
-                       beam + "'s web";
+    // The rows can be mended where the web runs over the cleat (down from its top, and up from its bottom), or by
+    // the axis offset that carries the cleats, rows as they are, over the web: read from the top and from the
+    // bottom, the rows need first edge .. first edge + spacings, and length - last edge - spacings .. length - last
+    // edge, within the web.
     const double low = std::max(from, 0.0), high = std::min(to, extent);
     const bool reached = low <= high;
-    line += reached ? ", within " + common::RangeText(low, high, common::DisplayDecimals()) +
-                          " down from the cleat's top"
-                    : ", which the cleats do not reach";
+    std::optional<std::string> line;
+    if (reached) {
+      const std::string caption = std::string(page) + ", rows";
+      const std::string plate = std::string(beam) + "'s web";
+      line = common::RefusedBoltLine(caption, plate.c_str(), firstEdge, d, low, high);
+      if (!line) line = common::RefusedBoltLine(caption, plate.c_str(), lastEdge, d, extent - high, extent - low);
+    }
+    if (!line)
+      line = std::string(page) + ", rows: Edge distance and Bolt spacing must keep the bolts on the " + beam +
+             "'s web, which the cleats do not reach";
     const double span = sum(d), half = extent / 2;
-    return line + offsetMend(beam, std::max(firstEdge + span + (*web)[0] - half, (*web)[0] + half - lastEdge),
-                             std::min(firstEdge + (*web)[1] - half, (*web)[1] + half - lastEdge - span), !reached);
+    return *line + offsetMend(beam, std::max(firstEdge + span + (*web)[0] - half, (*web)[0] + half - lastEdge),
+                              std::min(firstEdge + (*web)[1] - half, (*web)[1] + half - lastEdge - span), !reached);
   };
   if (auto r = offWeb(kFirstPage, "first slave beam", FirstSlaveID, FL, FR, first, layout.firstRow,
                       layout.firstAxisOffset))

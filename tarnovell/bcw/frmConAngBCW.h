@@ -198,6 +198,8 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
   static void endCommand();
   struct LineSpec;
   LineSpec lineSpec(Line line);
+  // A line counted again for a new leg: no edge the user set, so the edge typed last stays as it was marked.
+  void recountForNewLeg(Line line);
   // The line as the shared count rule reads it (its edges, extent, the edge typed last and its holes).
   common::BoltLine countedLine(const LineSpec& l, Line line);
   void buildControls();

@@ -293,6 +293,12 @@ bool frmConAngBCW::usersLine(Line line) {
   return typed || *lineSpec(line).marker != 0;
 }
 
+void frmConAngBCW::recountForNewLeg(Line line) {
+  int16_t& marker = *lineSpec(line).marker;
+  common::FlagOnExit<int16_t> asItWas(marker, marker);
+  edgeChanged(line, true);
+}
+
 void frmConAngBCW::keyedEdge(Line line, bool first) {
   if (!Conn) return;
   *lineSpec(line).marker = first ? 1 : 2;

@@ -94,12 +94,8 @@ void frmConAngBCW::txtLenAng_Change() {
   auto& c = *Conn;
   if (MainIsPlate) {
     if (eventsOn()) {
-      {
-        // The recount for the new leg is no edge the user set: the columns clear of the fold still follow it.
-        int16_t& marker = *lineSpec(Line::ColumnCols).marker;
-        common::FlagOnExit<int16_t> asItWas(marker, marker);
-        edgeChanged(Line::ColumnCols, true);
-      }
+      // The columns clear of the fold still follow the new leg.
+      recountForNewLeg(Line::ColumnCols);
       holesClearOfFoldedLegs();
     }
   } else if (eventsOn()) {

@@ -22,7 +22,6 @@
 #include "tarnovell/geometry/cleat_extent.h"
 #include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
-#include "common/dialog/FlagOnExit.h"
 
 namespace tarnovell {
 
@@ -238,12 +237,8 @@ void frmConAngBCW::txtLen2Ang_Change() {
   if (KeyTimerBusy) return;
   KeyTimerField = 2;
   if (eventsOn() && MainIsPlate) {
-    {
-      // The recount for the new leg is no edge the user set: the columns clear of the fold still follow it.
-      int16_t& marker = *lineSpec(Line::BeamCols).marker;
-      common::FlagOnExit<int16_t> asItWas(marker, marker);
-      edgeChanged(Line::BeamCols, true);
-    }
+    // The columns clear of the fold still follow the new leg.
+    recountForNewLeg(Line::BeamCols);
     holesClearOfFoldedLegs();
   }
   if (!eventsOn() || (gFirstSide == 0 && gSecondSide == 0)) return;

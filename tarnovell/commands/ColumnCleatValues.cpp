@@ -91,6 +91,39 @@ CleatLegs CleatLegsOf(const CleatShape& shape, const CleatSizes& sizes) {
   return sizes.legsExchanged ? CleatLegs{shape.height, shape.width} : CleatLegs{shape.width, shape.height};
 }
 
+namespace {
+// A line across a leg whose hole nearest the heel reaches the root (a rolled angle) or the bend or the other leg (a
+// folded cleat), read from either edge; nothing when it stays clear.
+std::optional<std::string> RefusedNearTheHeel(const CleatLegLines& leg, const CleatShape& shape,
+                                              const CleatLegs& legs, host::ZeLMParamValue& parser,
+                                              const common::LineHole& acrossHole) {
+  // A leg left to the section has no line across it to judge.
+  if (!(shape.flat > 0)) return std::nullopt;
+  const double across = leg.onBeam ? legs.onBeam : legs.onColumn;
+  // The hole nearest the heel, read from the heel's edge or from the toe's and the spacings (a set whose edges do not
+  // add up to the leg is laid from either): each reading names its own edge.
+  const std::string& heel = leg.acrossFirstAtHeel ? leg.acrossFirst : leg.acrossSecond;
+  const std::string& toe = leg.acrossFirstAtHeel ? leg.acrossSecond : leg.acrossFirst;
+  const double span = spacingSpan(parser, leg.acrossSpacing);
+  if (shape.folded) {
+    if (auto refusal = common::RefusedInFoldBend(leg.acrossCaption, vb::Val(heel), shape.flat, acrossHole))
+      return refusal;
+    if (auto refusal =
+            common::RefusedInFoldBendFromToe(leg.acrossCaption, vb::Val(toe), span, across, shape.flat, acrossHole))
+      return refusal;
+    // Folded acute (a flange cleat on a sloped beam), the other leg stands over this one near the heel.
+    const double overhang =
+        common::FoldedLegOverhang(shape.opening, leg.onBeam ? legs.onColumn : legs.onBeam, shape.height);
+    if (auto refusal = common::RefusedUnderFoldedLeg(leg.acrossCaption, vb::Val(heel), overhang, acrossHole))
+      return refusal;
+    return common::RefusedUnderFoldedLegFromToe(leg.acrossCaption, vb::Val(toe), span, across, overhang, acrossHole);
+  }
+  if (auto refusal = common::RefusedInAngleRoot(leg.acrossCaption, vb::Val(heel), shape.flat, acrossHole))
+    return refusal;
+  return common::RefusedInAngleRootFromToe(leg.acrossCaption, vb::Val(toe), span, across, shape.flat, acrossHole);
+}
+}  // namespace
+
 std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const CleatShape& shape, const CleatSizes& sizes) {
   if (!shape.built) return std::nullopt;
   // Along the cleat: a rolled angle's length, a bent plate's width. Across the leg: the leg's own reach.
@@ -115,35 +148,20 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
       {leg.acrossCaption, "leg", leg.acrossFirst, leg.acrossSpacing, leg.acrossSecond, across, slotted(true)}};
   // A bent plate's leg of 0 is left to the section (the generator refuses a leg it cannot fold).
   const std::size_t count = shape.folded && !(across > 0) ? 1 : 2;
-  for (std::size_t i = 0; i < count; ++i)
-    for (const std::string* edge : {&lines[i].first, &lines[i].second})
-      if (auto refusal = common::RefusedBoltLine(lines[i].caption, lines[i].plate, vb::Val(*edge), lines[i].spacing,
-                                                 *parser, lines[i].extent, lines[i].hole))
+  const auto refusedLine = [&](const Line& line) -> std::optional<std::string> {
+    for (const std::string* edge : {&line.first, &line.second})
+      if (auto refusal = common::RefusedBoltLine(line.caption, line.plate, vb::Val(*edge), line.spacing, *parser,
+                                                 line.extent, line.hole))
         return refusal;
-  const common::LineHole& acrossHole = lines[1].hole;
-  // A leg left to the section has no line across it to judge.
-  if (!(shape.flat > 0) || count < 2) return std::nullopt;
-  // The hole nearest the heel, read from the heel's edge or from the toe's and the spacings (a set whose edges do not
-  // add up to the leg is laid from either): each reading names its own edge.
-  const std::string& heel = leg.acrossFirstAtHeel ? leg.acrossFirst : leg.acrossSecond;
-  const std::string& toe = leg.acrossFirstAtHeel ? leg.acrossSecond : leg.acrossFirst;
-  const double span = spacingSpan(*parser, leg.acrossSpacing);
-  if (shape.folded) {
-    if (auto refusal = common::RefusedInFoldBend(leg.acrossCaption, vb::Val(heel), shape.flat, acrossHole))
-      return refusal;
-    if (auto refusal =
-            common::RefusedInFoldBendFromToe(leg.acrossCaption, vb::Val(toe), span, across, shape.flat, acrossHole))
-      return refusal;
-    // Folded acute (a flange cleat on a sloped beam), the other leg stands over this one near the heel.
-    const double overhang =
-        common::FoldedLegOverhang(shape.opening, leg.onBeam ? legs.onColumn : legs.onBeam, shape.height);
-    if (auto refusal = common::RefusedUnderFoldedLeg(leg.acrossCaption, vb::Val(heel), overhang, acrossHole))
-      return refusal;
-    return common::RefusedUnderFoldedLegFromToe(leg.acrossCaption, vb::Val(toe), span, across, overhang, acrossHole);
-  }
-  if (auto refusal = common::RefusedInAngleRoot(leg.acrossCaption, vb::Val(heel), shape.flat, acrossHole))
-    return refusal;
-  return common::RefusedInAngleRootFromToe(leg.acrossCaption, vb::Val(toe), span, across, shape.flat, acrossHole);
+    return std::nullopt;
+  };
+  if (auto refusal = refusedLine(lines[0])) return refusal;
+  if (count < 2) return std::nullopt;
+  // Across the leg the root (or the bend) beside the heel bounds the line before the heel does: judged first, a line
+  // read from the toe past the heel is refused with the edge that keeps it off the root. Why: a column 81 from the toe
+  // of an 80 leg was refused "at most 71", and 71 put its hole into the root (at most 53 fits).
+  if (auto refusal = RefusedNearTheHeel(leg, shape, legs, *parser, lines[1].hole)) return refusal;
+  return refusedLine(lines[1]);
 }
 
 CleatLegLines WithSlots(CleatLegLines leg, bool slotted, double length, double rotation) {

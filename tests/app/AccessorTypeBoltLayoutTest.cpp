@@ -33,15 +33,15 @@ const tqtest::StoredConnection kStoredBBW2{"bbw2.json", kLayoutBBW2, 13, {"MB", 
                                           "btnApply"};
 const tqtest::StoredConnection kStoredPin{"bcpin.json", kLayoutPin, 8, {"C1", "B7"}};
 
-constexpr const char* kFirstRows = "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing";
-constexpr const char* kSecondRows = "Holes/Bolts second slave beam, rows: Edge distance and Bolt spacing";
-constexpr const char* kFirstColumns = "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing";
+// Rows 30 then 70 and 70 on a cleat 200 long, the first edge 61 (or the last): the spacings carry the last bolt past
+// the cleat's end.
+constexpr const char* kFirstRows =
+    "Holes/Bolts first slave beam, rows: Bolt spacing adding up to 140 puts a bolt with a hole";
 constexpr const char* kMainLeftColumns = "Holes/Bolts main beam, left columns";
 constexpr const char* kMainRightRows = "Holes/Bolts main beam, right rows";
-constexpr const char* kMainSecondCleatRows =
-    "Holes/Bolts main beam, left rows: Edge distance and Bolt spacing must keep the bolts on the second slave beam's "
-    "cleat";
-constexpr const char* kPinRows = "Holes/Bolts, rows: Edge distance and Bolt spacing";
+constexpr const char* kPinRows =
+    "Holes/Bolts, rows: Bolt spacing adding up to 160 puts a bolt with a hole (diameter 18) past the angle's edge: at "
+    "most 150 in all";
 constexpr const char* kPinRoot =
     "Holes/Bolts, columns: Edge distance 25 puts a hole (diameter 18) into the angle's root";
 
@@ -57,14 +57,27 @@ INSTANTIATE_TEST_SUITE_P(
     Accessor, StoredSetCommand,
     ::testing::Values(
         StoredSetCase{"BBW2RowPastTheCleatsLength", &kStoredBBW2, {{40, com::Variant(61.0)}},
-                      "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
-                      "the cleat, within 0 .. 200"},
-        StoredSetCase{"BBW2CleatShorterThanTheRows", &kStoredBBW2, {{21, com::Variant(160.0)}}, kSecondRows},
+                      "Holes/Bolts first slave beam, rows: Bolt spacing adding up to 140 puts a bolt with a hole "
+                      "(diameter 22) past the cleat's edge: at most 128 in all"},
+        StoredSetCase{"BBW2RowsFitTheCleatAsNamed", &kStoredBBW2,
+                      {{40, com::Variant(61.0)}, {41, com::Variant("70 58")}}, nullptr},
+        StoredSetCase{"BBW2CleatShorterThanTheRows", &kStoredBBW2, {{21, com::Variant(160.0)}},
+                      "Holes/Bolts second slave beam, rows: Bolt spacing adding up to 140 puts a bolt with a hole "
+                      "(diameter 22) past the cleat's edge: at most 119 in all"},
         StoredSetCase{"BBW2RowSpacingsPushTheLastRowOff", &kStoredBBW2, {{54, com::Variant("70 101")}},
-                      kSecondRows},
+                      "Holes/Bolts second slave beam, rows: Bolt spacing adding up to 171 puts a bolt with a hole "
+                      "(diameter 22) past the cleat's edge: at most 159 in all"},
+        // Each secondary beam's columns, past its leg, are refused naming the edge and the most that keeps the hole
+        // on the leg; that figure builds. The first beam's line is read from its last edge, the second's from its
+        // first.
         StoredSetCase{"BBW2ColumnPastTheLeg", &kStoredBBW2, {{39, com::Variant(91.0)}},
-                      "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing must keep the bolts "
-                      "on the leg, within 0 .. 90"},
+                      "Holes/Bolts first slave beam, columns: Edge distance 91 puts a bolt with a hole (diameter 22) "
+                      "past the leg's edge: at most 79"},
+        StoredSetCase{"BBW2SecondColumnPastTheLeg", &kStoredBBW2, {{47, com::Variant(91.0)}},
+                      "Holes/Bolts second slave beam, columns: Edge distance 91 puts a bolt with a hole (diameter 22) "
+                      "past the leg's edge: at most 79"},
+        StoredSetCase{"BBW2ColumnsAtTheMostNamed", &kStoredBBW2, {{39, com::Variant(79.0)}, {47, com::Variant(79.0)}},
+                      nullptr},
         StoredSetCase{"BBW2MainColumnBeforeTheLegsEdge", &kStoredBBW2, {{63, com::Variant(-1.0)}},
                       kMainLeftColumns},
         // A group lays its rows from the cleat's upper end or from its lower end as the cleat stands: a line that
@@ -76,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"BBW2MirroredGroupFromTheLowerEdge", &kStoredBBW2,
                       {{2, com::Variant("False")}, {42, com::Variant(61.0)}}, kFirstRows},
         StoredSetCase{"BBW2MirroredGroupFromTheUpperEdge", &kStoredBBW2,
-                      {{2, com::Variant("False")}, {40, com::Variant(150.0)}}, kFirstRows},
+                      {{2, com::Variant("False")}, {40, com::Variant(150.0)}},
+                      "Holes/Bolts first slave beam, rows: Bolt spacing adding up to 140 puts a bolt with a hole "
+                      "(diameter 22) past the cleat's edge: at most 39 in all"},
         // L 100x50x8: the 100 leg lies on the secondary beam, the 50 leg on the main beam; exchanged, the other way.
         // The main beam's columns 50 from the heel stand on the 50 leg's toe, their holes cut across it; 28 from the
         // heel fits, clear of the root too (the leg is flat from 17 on: thickness 8, root 9).
@@ -124,13 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {20, com::Variant("L 100x50x8")},
                       {98, com::Variant("True")},
                       {39, com::Variant(60.0)}},
-                      "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing must keep the bolts "
-                      "on the leg, within 0 .. 50"},
+                      "Holes/Bolts first slave beam, columns: Edge distance 60 puts a bolt with a hole (diameter 22) "
+                      "past the leg's edge: at most 39"},
         // A plate bent into an angle: its rows lie across the plate's width.
         StoredSetCase{"BBW2BentPlateNarrowerThanTheRows", &kStoredBBW2,
                       {{16, com::Variant("FL 10x120")}, {20, com::Variant("FL 10x120")}},
-                      "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
-                      "the cleat, within 0 .. 120"},
+                      "Holes/Bolts first slave beam, rows: Bolt spacing adding up to 140 puts a bolt with a hole "
+                      "(diameter 22) past the cleat's edge: at most 79 in all"},
         // Bolts on the cleat's edges cut their holes (22) across them; a hole's radius in, they fit.
         StoredSetCase{"BBW2LastRowAndColumnExactlyOnTheEdges", &kStoredBBW2,
                       {{40, com::Variant(60.0)}, {39, com::Variant(90.0)}, {63, com::Variant(0.0)}},
@@ -138,17 +153,26 @@ INSTANTIATE_TEST_SUITE_P(
                       "across the cleat's edge: at most 129 in all"},
         StoredSetCase{"BBW2LastRowAndColumnHolesOnTheEdges", &kStoredBBW2,
                       {{40, com::Variant(49.0)}, {39, com::Variant(79.0)}, {63, com::Variant(11.0)}}, nullptr},
-        // The main beam's rows run down from the first beam's cleat top through the second beam's cleat too: the
-        // first cleats 100 higher leave every row beside the second's (the rows at 30, 100, 170 need it at 100 .. 300);
-        // 30 higher, the rows at 30 and 170 fall exactly on its edges; the second cleats 31 higher lose the last row.
+        // The main beam's rows run down from the first beam's cleat top through the second beam's cleat too, each
+        // hole (22) wholly in both: the first cleats 100 higher leave the rows at 30, 100, 170 beside the second's
+        // (the band both cover is 100 .. 200 down from the first's top; no edge lays 140 of spacings in it); 30
+        // higher, the first row stands on the second cleat's end, its hole cut across it; 19 higher, a radius in,
+        // every hole fits; the second cleats 31 higher lose the last row.
         StoredSetCase{"BBW2FirstCleatsHigherLeaveTheMainRowsOffTheSecondCleats", &kStoredBBW2,
                       {{8, com::Variant(100.0)}},
-                      "Holes/Bolts main beam, left rows: Edge distance and Bolt spacing must keep the bolts on the "
-                      "second slave beam's cleat, within 100 .. 300; or move the cleats: Clip angles, Axis offset of "
-                      "the second slave beam: allowed 70 .. 130; or choose \"Welded to main beam\" or \"Welded\""},
-        StoredSetCase{"BBW2CleatLevelsTheMainRowsStillSpan", &kStoredBBW2, {{8, com::Variant(30.0)}}, nullptr},
+                      "Holes/Bolts main beam, left rows: Edge distance 30 puts a bolt with a hole (diameter 22) past "
+                      "the edge of the second slave beam's cleat: at least 111, with Bolt spacing adding up to at most "
+                      "78 in all (now 140); or move the cleats: Clip angles, Axis offset of the second slave beam: "
+                      "allowed 81 .. 119; or choose \"Welded to main beam\" or \"Welded\""},
+        StoredSetCase{"BBW2CleatLevelsCutAMainRowsHoleAcrossTheSecondCleat", &kStoredBBW2, {{8, com::Variant(30.0)}},
+                      "Holes/Bolts main beam, left rows: Edge distance 30 cuts a hole (diameter 22) across the edge of "
+                      "the second slave beam's cleat: at least 41; or move the cleats: Clip angles, Axis offset of the "
+                      "second slave beam: allowed 11 .. 49"},
+        StoredSetCase{"BBW2CleatLevelsTheMainRowsStillSpan", &kStoredBBW2, {{8, com::Variant(19.0)}}, nullptr},
         StoredSetCase{"BBW2SecondCleatsHigherLoseTheLastMainRow", &kStoredBBW2, {{13, com::Variant(31.0)}},
-                      kMainSecondCleatRows},
+                      "Holes/Bolts main beam, left rows: Bolt spacing adding up to 140 puts a bolt with a hole "
+                      "(diameter 22) past the edge of the second slave beam's cleat: at most 128 in all; or move the "
+                      "cleats: Clip angles, Axis offset of the second slave beam: allowed -19 .. 19"},
         // Welded to the main beam, the first beam's cleats 100 higher put its rows (30, 100, 170 down from the
         // cleats' top at 200) over S1's web only from 60.7 down (its flanges' inner faces at ±139.3), said at the
         // display's whole millimetres, rounded inward, with the axis offsets that keep these rows on the web;
@@ -156,18 +180,18 @@ INSTANTIATE_TEST_SUITE_P(
         // into that flange: refused with the length that fits there; lowered 100 the last row falls below the web.
         StoredSetCase{"BBW2FirstCleatsRaisedLeaveTheRowsOffTheFirstBeamsWeb", &kStoredBBW2,
                       {{86, com::Variant("False")}, {87, com::Variant("True")}, {8, com::Variant(100.0)}},
-                      "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on the "
-                      "first slave beam's web, within 61 .. 200 down from the cleat's top; or move the cleats: Clip "
-                      "angles, Axis offset of the first slave beam: allowed -69 .. 69"},
+                      "Holes/Bolts first slave beam, rows: Edge distance 30 puts a bolt past the edge of the first "
+                      "slave beam's web: at least 61, with Bolt spacing adding up to at most 139 in all (now 140); or "
+                      "move the cleats: Clip angles, Axis offset of the first slave beam: allowed -69 .. 69"},
         StoredSetCase{"BBW2FirstRowOnTheUpperFlangesInnerFaceCleatsInTheFlange", &kStoredBBW2,
                       {{86, com::Variant("False")}, {87, com::Variant("True")}, {8, com::Variant(69.3)}},
                       "Clip angles, Cleat length: the cleats run into the first slave beam's flanges; at most 140 "
                       "fits (value \"200\")"},
         StoredSetCase{"BBW2SecondCleatsLoweredLeaveTheRowsOffTheSecondBeamsWeb", &kStoredBBW2,
                       {{86, com::Variant("False")}, {87, com::Variant("True")}, {13, com::Variant(-100.0)}},
-                      "Holes/Bolts second slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
-                      "the second slave beam's web, within 0 .. 139 down from the cleat's top; or move the cleats: "
-                      "Clip angles, Axis offset of the second slave beam: allowed -69 .. 69"},
+                      "Holes/Bolts second slave beam, rows: Bolt spacing adding up to 140 puts a bolt past the edge of "
+                      "the second slave beam's web: at most 109 in all; or move the cleats: Clip angles, Axis offset "
+                      "of the second slave beam: allowed -69 .. 69"},
         // Lowered 400 the cleats stand wholly below S2's web: no edge distance mends that, the axis offset does.
         StoredSetCase{"BBW2SecondCleatsFarBelowTheSecondBeamsWebNameTheAxisOffset", &kStoredBBW2,
                       {{86, com::Variant("False")}, {87, com::Variant("True")}, {13, com::Variant(-400.0)}},
@@ -188,14 +212,14 @@ INSTANTIATE_TEST_SUITE_P(
                       nullptr},
         StoredSetCase{"BBW2SecondCleatsLighterCutTheMainColumnsHoleAtTheirEdge", &kStoredBBW2,
                       {{20, com::Variant("L 50x5")}, {47, com::Variant(25.0)}},
-                      "Holes/Bolts main beam, left columns: Edge distance and Bolt spacing must keep the bolts on the "
-                      "second slave beam's cleat as well, within 11 .. 39; or choose \"Welded to main beam\" or "
+                      "Holes/Bolts main beam, left columns: Edge distance 50 cuts a hole (diameter 22) across the edge "
+                      "of the second slave beam's cleat: at most 39; or choose \"Welded to main beam\" or "
                       "\"Welded\""},
         StoredSetCase{"BBW2SecondCleatsLighterLeaveTheMainColumnOff", &kStoredBBW2,
                       {{20, com::Variant("L 50x5")}, {47, com::Variant(25.0)}, {65, com::Variant(60.0)}},
-                      "Holes/Bolts main beam, left columns: Edge distance and Bolt spacing must keep the bolts on the "
-                      "second slave beam's cleat as well, within 11 .. 39; or choose \"Welded to main beam\" or "
-                      "\"Welded\""},
+                      "Holes/Bolts main beam, left columns: Edge distance 60 puts a bolt with a hole (diameter 22) "
+                      "past the edge of the second slave beam's cleat: at most 39; or choose \"Welded to main beam\" "
+                      "or \"Welded\""},
         StoredSetCase{"BBW2SecondCleatsLighterWeldedToTheMainBeam", &kStoredBBW2,
                       {{20, com::Variant("L 50x5")}, {47, com::Variant(25.0)}, {65, com::Variant(60.0)},
                        {86, com::Variant("False")}, {87, com::Variant("True")}},
@@ -203,14 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"BBW2MainLegWeldedIsNotAsked", &kStoredBBW2,
                       {{86, com::Variant("False")}, {87, com::Variant("True")}, {63, com::Variant(200.0)}},
                       nullptr},
-        StoredSetCase{"BCPinRowPastTheAnglesLength", &kStoredPin, {{24, com::Variant(81.0)}},
-                      "Holes/Bolts, rows: Edge distance and Bolt spacing must keep the bolts on the angle, within "
-                      "0 .. 240"},
+        StoredSetCase{"BCPinRowPastTheAnglesLength", &kStoredPin, {{24, com::Variant(81.0)}}, kPinRows},
         StoredSetCase{"BCPinAngleShorterThanTheRows", &kStoredPin, {{10, com::Variant(189.0)}}, kPinRows},
-        StoredSetCase{"BCPinRowAboveTheAngle", &kStoredPin, {{24, com::Variant(-1.0)}}, kPinRows},
+        StoredSetCase{"BCPinRowAboveTheAngle", &kStoredPin, {{24, com::Variant(-1.0)}},
+                      "Holes/Bolts, rows: Edge distance -1 puts a bolt with a hole (diameter 18) past the angle's edge: "
+                      "at least 9"},
         StoredSetCase{"BCPinBoltPastTheLeg", &kStoredPin, {{23, com::Variant(101.0)}},
-                      "Holes/Bolts, columns: Edge distance and Bolt spacing must keep the bolts on the leg, within "
-                      "0 .. 100"},
+                      "Holes/Bolts, columns: Edge distance 101 puts a bolt with a hole (diameter 18) past the leg's "
+                      "edge: at most 91"},
         // The last row and the bolt on the angle's edges cut their holes (18) across them; a radius in, they fit
         // (on an end plate wide enough to reach the bolt: 300 for the column, twice 91 and the hole).
         StoredSetCase{"BCPinExactlyOnTheEdges", &kStoredPin, {{24, com::Variant(80.0)}, {23, com::Variant(100.0)}},
@@ -350,13 +374,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LayoutFieldCase{"BBW2RowPastTheCleatsLength", kLayoutBBW2,
                       {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "61"}},
-                      "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
-                      "the cleat, within 0 .. 200"},
+                      "Holes/Bolts first slave beam, rows: Bolt spacing adding up to 140 puts a bolt with a hole "
+                      "(diameter 18) past the cleat's edge: at most 130 in all"},
         LayoutFieldCase{"BBW2RowSpacingsLongerThanTheCleat", kLayoutBBW2, {{"txtSecondRowMiddle", "100 101"}},
-                      kSecondRows},
+                      "Holes/Bolts second slave beam, rows: Edge distance -1 puts a bolt with a hole (diameter 18) "
+                      "past the cleat's edge: at least 9, with Bolt spacing adding up to at most 182 in all (now 201)"},
+        // The edge at the leg's toe typed 91 leaves -1 for the edge at the heel, which the line is read from.
         LayoutFieldCase{"BBW2MainColumnPastTheLeg", kLayoutBBW2, {{"txtMainColRightRC", "91"}},
-                      "Holes/Bolts main beam, right columns: Edge distance and Bolt spacing must keep the bolts on "
-                      "the leg, within 0 .. 90"},
+                      "Holes/Bolts main beam, right columns: Edge distance -1 puts a bolt with a hole (diameter 18) "
+                      "past the leg's edge: at least 9"},
         // Rows exactly from edge to edge cut the end holes (18) across the cleat; a radius in, they fit.
         LayoutFieldCase{"BBW2RowsExactlyFromEdgeToEdge", kLayoutBBW2,
                       {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "60"}},
@@ -365,23 +391,24 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutFieldCase{"BBW2RowHolesFromEdgeToEdge", kLayoutBBW2,
                       {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "51"}}, nullptr},
         LayoutFieldCase{"BBW2FirstCleatsRaisedOffTheSecondCleats", kLayoutBBW2, {{"txtFirstAxisOffset", "100"}},
-                      kMainSecondCleatRows},
+                      "Holes/Bolts main beam, left rows: Edge distance 70 puts a bolt with a hole (diameter 18) past "
+                      "the edge of the second slave beam's cleat: at least 109; or move the cleats: Clip angles, Axis "
+                      "offset of the second slave beam: allowed 39 .. 161"},
         // Welded to the main beam, three rows (40 from the top, then 60 and 60) on the first beam's cleats raised
         // 100, their top 200 above the beams' axes: the rows must keep to U1's web, 60.7 .. 339.3 down from there, of
         // which the cleat holds 61 .. 200; the cleats at -79.3 .. 79.3 would hold these rows on it.
         LayoutFieldCase{"BBW2FirstCleatsRaisedOffTheirBeamsWeb", kLayoutBBW2,
                       {{"txtRowFirst", "3"}, {"optWeldMain", "click"}, {"txtFirstAxisOffset", "100"}},
-                      "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
-                      "the first slave beam's web, within 61 .. 200 down from the cleat's top; or move the cleats: "
-                      "Clip angles, Axis offset of the first slave beam: allowed -79 .. 79"},
+                      "Holes/Bolts first slave beam, rows: Edge distance 40 puts a bolt past the edge of the first "
+                      "slave beam's web: at least 61; or move the cleats: Clip angles, Axis offset of the first slave "
+                      "beam: allowed -79 .. 79"},
         LayoutFieldCase{"BBW2MainColumnOffAWeldedLeg", kLayoutBBW2,
                       {{"optWeldMain", "click"}, {"txtMainColRightRC", "91"}}, nullptr},
         LayoutFieldCase{"BCPinRowPastTheAnglesLength", kLayoutPin, {{"txtRowMidle", "80 80"}, {"txtRowUp", "81"}},
-                      "Holes/Bolts, rows: Edge distance and Bolt spacing must keep the bolts on the angle, within "
-                      "0 .. 240"},
+                      kPinRows},
         LayoutFieldCase{"BCPinBoltPastTheLeg", kLayoutPin, {{"txtColRight", "101"}},
-                      "Holes/Bolts, columns: Edge distance and Bolt spacing must keep the bolts on the leg, within "
-                      "0 .. 100"},
+                      "Holes/Bolts, columns: Edge distance 101 puts a bolt with a hole (diameter 18) past the leg's "
+                      "edge: at most 91"},
         // The last row and the bolt 1 short of the angle's edges cut their holes (18) across them; a radius short,
         // they fit.
         LayoutFieldCase{"BCPinRowsJustWithinTheAngle", kLayoutPin,

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/MemberVariants.h"
@@ -85,6 +86,20 @@ const std::vector<SweepLine>& lines() {
     for (const FlanRow& r : kFlanRows)
       out.push_back({r.name, &types::kFlan, *r.variant, r.inches, "txtLenAng", r.length, "spnColumns", 2, r.most,
                      flanRefusal(r.least)});
+    // The first beam's web cleat rows of the two-sided types, 18 holes on the cleat's length: where the count's
+    // holes fit at no spacing, the refusal names the count that fits.
+    const auto rows = [](const char* caption, const char* length, int most) {
+      const int more = most + 1;
+      return std::string(caption) + ", rows: " + std::to_string(more) + " bolts, their holes (diameter 18) apart, " +
+             "take at least " + std::to_string(18 * more) + " along the cleat, which has " + length + ": at most " +
+             std::to_string(most) + " fit";
+    };
+    for (const auto& [length, most] : {std::pair{"100", 5}, std::pair{"150", 8}}) {
+      out.push_back({"BBW2First", &types::kBBW2, kSquare, false, "txtFirstL1", length, "spnFirstSlaveRow", 2, most,
+                     rows("Holes/Bolts first slave beam", length, most)});
+      out.push_back({"BCW2Beam1", &types::kBCW2, kSquare, false, "txtL1AngleSide1", length, "spnNumRowsB1", 2, most,
+                     rows("Web cleat bolts on beam 1", length, most)});
+    }
     return out;
   }();
   return all;
@@ -130,7 +145,8 @@ TEST_P(BoltCountSweep, BuildsEveryCountThatFitsAndNamesTheBoundPastIt) {
 std::vector<CountCase> cases() {
   std::vector<CountCase> out;
   for (const SweepLine& l : lines())
-    for (int n = 1; n <= l.most + 1; ++n) out.push_back({std::string(l.name) + "_" + std::to_string(n), &l, n});
+    for (int n = 1; n <= l.most + 1; ++n)
+      out.push_back({std::string(l.name) + (l.type == &types::kFlan ? "" : l.length) + "_" + std::to_string(n), &l, n});
   return out;
 }
 

@@ -27,8 +27,10 @@ using tqtest::StoredSetCase;
 // A new connection is made on MB and S2.
 const tqtest::StoredConnection kBBWStored{"bbw.json", "Tarnovell1.TarnovellBBW", 4, {"MB", "S1"}, {"MB", "S2"}};
 
-constexpr const char* kSecondaryRows = "Holes/Bolts secondary beam, rows: Edge distance and Bolt spacing";
-constexpr const char* kSecondaryColumns = "Holes/Bolts secondary beam, columns: Edge distance and Bolt spacing";
+// The sample's rows (30, then 70 and 70 on a cleat 200 long) from a first edge of 61: the last bolt past the end.
+constexpr const char* kSecondaryRows =
+    "Holes/Bolts secondary beam, rows: Bolt spacing adding up to 140 puts a bolt with a hole (diameter 22) past the "
+    "cleat's edge: at most 128 in all";
 constexpr const char* kMainRows = "Holes/Bolts main beam, rows";
 constexpr const char* kMainColumns = "Holes/Bolts main beam, columns";
 
@@ -38,23 +40,31 @@ constexpr const char* kMainColumns = "Holes/Bolts main beam, columns";
 INSTANTIATE_TEST_SUITE_P(
     BBW, StoredSetCommand,
     ::testing::Values(
-        StoredSetCase{"RowBeyondTheCleatLength", &kBBWStored, {{24, com::Variant(61.0)}},
-                      "Holes/Bolts secondary beam, rows: Edge distance and Bolt spacing must keep the bolts on the "
-                      "cleat, within 0 .. 200"},
-        StoredSetCase{"CleatShorterThanTheRows", &kBBWStored, {{6, com::Variant(160.0)}}, kSecondaryRows},
-        StoredSetCase{"RowSpacingsPushTheLastRowOff", &kBBWStored, {{25, com::Variant("70 101")}}, kSecondaryRows},
-        StoredSetCase{"RowBeforeTheCleatsEnd", &kBBWStored, {{24, com::Variant(-1.0)}}, kSecondaryRows},
+        StoredSetCase{"RowBeyondTheCleatLength", &kBBWStored, {{24, com::Variant(61.0)}}, kSecondaryRows},
+        StoredSetCase{"RowsFitTheCleatAsNamed", &kBBWStored, {{24, com::Variant(61.0)}, {25, com::Variant("70 58")}},
+                      nullptr},
+        StoredSetCase{"CleatShorterThanTheRows", &kBBWStored, {{6, com::Variant(160.0)}},
+                      "Holes/Bolts secondary beam, rows: Bolt spacing adding up to 140 puts a bolt with a hole "
+                      "(diameter 22) past the cleat's edge: at most 119 in all"},
+        StoredSetCase{"RowSpacingsPushTheLastRowOff", &kBBWStored, {{25, com::Variant("70 101")}},
+                      "Holes/Bolts secondary beam, rows: Bolt spacing adding up to 171 puts a bolt with a hole "
+                      "(diameter 22) past the cleat's edge: at most 159 in all"},
+        StoredSetCase{"RowBeforeTheCleatsEnd", &kBBWStored, {{24, com::Variant(-1.0)}},
+                      "Holes/Bolts secondary beam, rows: Edge distance -1 puts a bolt with a hole (diameter 22) past "
+                      "the cleat's edge: at least 11"},
         StoredSetCase{"ColumnBeyondTheLeg", &kBBWStored, {{21, com::Variant(81.0)}},
-                      "Holes/Bolts secondary beam, columns: Edge distance and Bolt spacing must keep the bolts on "
-                      "the leg, within 0 .. 80"},
+                      "Holes/Bolts secondary beam, columns: Edge distance 81 puts a bolt with a hole (diameter 22) "
+                      "past the leg's edge: at most 69"},
         StoredSetCase{"ColumnSpacingsPushTheLastColumnOff", &kBBWStored, {{22, com::Variant("20 16")}},
-                      kSecondaryColumns},
+                      "Holes/Bolts secondary beam, columns: Bolt spacing adding up to 36 puts a bolt with a hole "
+                      "(diameter 22) past the leg's edge: at most 24 in all"},
         StoredSetCase{"MainLegRowSpacingsPushTheLastRowOff", &kBBWStored, {{37, com::Variant("100 100")}}, kMainRows},
         StoredSetCase{"MainLegColumnBeforeTheHeel", &kBBWStored, {{33, com::Variant(-1.0)}}, kMainColumns},
         // L 100x50x8: the 100 leg lies on the secondary beam, the 50 leg on the main beam; exchanged, the other way.
         StoredSetCase{"ExchangedLegsPutTheNarrowLegOnTheSecondaryBeam", &kBBWStored,
                       {{7, com::Variant("L 100x50x8")}, {55, com::Variant("True")}, {22, com::Variant(10.0)}},
-                      kSecondaryColumns},
+                      "Holes/Bolts secondary beam, columns: Edge distance 45 puts a bolt with a hole (diameter 22) "
+                      "past the leg's edge: at most 29"},
         StoredSetCase{"BentPlateLegShorterThanTheColumns", &kBBWStored,
                       {{7, com::Variant("FL 10x120")},
                       {50, com::Variant(40.0)},
@@ -66,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "fits"},
         StoredSetCase{"BentPlateWidthShorterThanTheRows", &kBBWStored,
                       {{7, com::Variant("FL 10x120")}, {50, com::Variant(80.0)}},
-                      "Holes/Bolts secondary beam, rows: Edge distance and Bolt spacing must keep the bolts on the "
-                      "cleat, within 0 .. 120"},
+                      "Holes/Bolts secondary beam, rows: Bolt spacing adding up to 140 puts a bolt with a hole "
+                      "(diameter 22) past the cleat's edge: at most 79 in all"},
         // The last row and column on the cleat's edges cut their holes (22) across them; a hole's radius in, they fit.
         StoredSetCase{"LastRowAndColumnExactlyOnTheEdges", &kBBWStored,
                       {{24, com::Variant(60.0)}, {21, com::Variant(80.0)}, {36, com::Variant(0.0)}},
@@ -96,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"ColumnHoleAcrossTheSecondarysEnd", &kBBWStored,
                       {{18, com::Variant(20.0)}, {21, com::Variant(30.0)}},
                       "Holes/Bolts secondary beam, columns: Edge distance 30 cuts a hole (diameter 22) across the "
-                      "secondary beam's web's edge: at least 31"},
+                      "edge of the secondary beam's web: at least 31"},
         StoredSetCase{"ColumnHoleJustPastTheSecondarysEnd", &kBBWStored,
                       {{18, com::Variant(20.0)}, {21, com::Variant(31.0)}}, nullptr},
         // Either leg of the L 80x8 is flat from 18 from the heel (thickness 8, root 10): a hole (22) nearer than 29
@@ -125,15 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
     BBW, NewConnectionFields,
     ::testing::Values(
         NewConnectionFieldsCase{"RowBeyondTheCleatLength", &kBBWStored, {{"txtRowEdgeT", "61"}},
-                                "Holes/Bolts secondary beam, rows: Edge distance and Bolt spacing must keep the "
-                                "bolts on the cleat, within 0 .. 120"},
+                                "Holes/Bolts secondary beam, rows: Bolt spacing adding up to 60 puts a bolt with a "
+                                "hole (diameter 18) past the cleat's edge: at most 50 in all"},
         NewConnectionFieldsCase{"RowSpacingsWiderThanTheCleat", &kBBWStored, {{"txtDistRows", "70 70"}},
-                                kSecondaryRows},
+                                "Holes/Bolts secondary beam, rows: Bolt spacing adding up to 140 puts a bolt with a "
+                                "hole (diameter 18) past the cleat's edge: at most 81 in all"},
         NewConnectionFieldsCase{"CleatShortenedUnderTheRows", &kBBWStored, {{"txtRowEdgeT", "30"}, {"txtLenAng", "80"}},
-                                kSecondaryRows},
+                                "Holes/Bolts secondary beam, rows: Bolt spacing adding up to 60 puts a bolt with a "
+                                "hole (diameter 18) past the cleat's edge: at most 41 in all"},
         NewConnectionFieldsCase{"ColumnBeyondTheLeg", &kBBWStored, {{"txtColEdgeL", "51"}},
-                                "Holes/Bolts secondary beam, columns: Edge distance and Bolt spacing must keep the "
-                                "bolts on the leg, within 0 .. 50"},
+                                "Holes/Bolts secondary beam, columns: Edge distance 51 puts a bolt with a hole "
+                                "(diameter 18) past the leg's edge: at most 41"},
+        NewConnectionFieldsCase{"ColumnAtTheMostNamed", &kBBWStored, {{"txtColEdgeL", "41"}}, nullptr},
         NewConnectionFieldsCase{"MainLegRowBeforeTheCleatsEnd", &kBBWStored, {{"txtRowEdgeTM", "-5"}}, kMainRows},
         NewConnectionFieldsCase{"MainLegColumnSpacingsWiderThanTheLeg", &kBBWStored, {{"txtDistColMM", "90"}},
                                 kMainColumns},
@@ -151,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         NewConnectionFieldsCase{"ColumnHoleAcrossTheSecondarysEnd", &kBBWStored,
                                 {{"txtGap", "10"}, {"txtColEdgeL", "12"}},
                                 "Holes/Bolts secondary beam, columns: Edge distance 12 cuts a hole (diameter 18) "
-                                "across the secondary beam's web's edge: at least 19"},
+                                "across the edge of the secondary beam's web: at least 19"},
         // The L 50x5 is flat from 12 from the heel (thickness 5, root 7): a column typed 20 from it, clear of the
         // secondary's end (gap 2), reaches into the root.
         NewConnectionFieldsCase{"ColumnTypedIntoTheAnglesRoot", &kBBWStored, {{"txtColEdgeL", "20"}},
@@ -164,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FieldLayoutCommands, OkRefusesAndKeepsTheDialogDefineNewSavesTheLayout) {
   BBWSampleHost t;
   const std::string before = t.dump();
-  t.expectOkOutcome({t.mb, t.s2}, {{"txtRowEdgeT", "61"}}, kSecondaryRows);
+  t.expectOkOutcome({t.mb, t.s2}, {{"txtRowEdgeT", "61"}},
+                    "Holes/Bolts secondary beam, rows: Bolt spacing adding up to 60 puts a bolt with a hole (diameter "
+                    "18) past the cleat's edge: at most 50 in all");
 
   t.host.queuePick(t.mb);
   t.host.queuePick(t.s2);

@@ -51,20 +51,21 @@ INSTANTIATE_TEST_SUITE_P(
     BCW, StoredSetCommand,
     ::testing::Values(
         StoredSetCase{"WebRowBeyondTheCleatLength", &kBCWStored, {{35, com::Variant(81.0)}},
-                      "Web cleat bolts on the column, rows: Edge distance and Bolt spacing must keep the bolts "
-                      "on the cleat, within 0 .. 160"},
+                      "Web cleat bolts on the column, rows: Bolt spacing adding up to 80 puts a bolt with a hole "
+                      "(diameter 18) past the cleat's edge: at most 70 in all"},
         StoredSetCase{"WebCleatShorterThanTheRows", &kBCWStored, {{7, com::Variant(110.0)}},
                       "Web cleat bolts on the column, rows", "Generate"},
         StoredSetCase{"WebColumnBeyondTheLeg", &kBCWStored, {{34, com::Variant(81.0)}},
-                      "Web cleat bolts on the column, columns: Edge distance and Bolt spacing must keep the "
-                      "bolts on the leg, within 0 .. 80"},
+                      "Web cleat bolts on the column, columns: Edge distance 81 puts a hole (diameter 18) into the "
+                      "angle's root, beside its other leg: at most 53"},
+        StoredSetCase{"WebColumnAtTheMostNamed", &kBCWStored, {{34, com::Variant(53.0)}}, nullptr},
         StoredSetCase{"WebBeamLegRowSpacingsPushTheLastRowOff", &kBCWStored, {{24, com::Variant("80 41")}},
                       "Web cleat bolts on the beam, rows", "Copy", kCopyOnto},
         StoredSetCase{"WebBeamLegColumnBeforeTheEdge", &kBCWStored, {{21, com::Variant(-1.0)}},
                       "Web cleat bolts on the beam, columns", "MCopy", kMultipleCopyOnto},
         StoredSetCase{"FlangeColumnLegColumnsPastTheCleat", &kBCWStored, {{71, com::Variant(61.0)}},
-                      "Flange cleat bolts on the column, columns: Edge distance and Bolt spacing must keep "
-                      "the bolts on the cleat, within 0 .. 120"},
+                      "Flange cleat bolts on the column, columns: Bolt spacing adding up to 60 puts a bolt with a hole "
+                      "(diameter 18) past the cleat's edge: at most 50 in all"},
         StoredSetCase{"FlangeCleatShorterThanTheBeamLegRows", &kBCWStored, {{53, com::Variant(80.0)}},
                       "Flange cleat bolts on the"},
         StoredSetCase{"FlangeBeamLegRowSpacingsPastTheCleat", &kBCWStored, {{63, com::Variant("91")}},
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{1, com::Variant("False")}, {2, com::Variant("True")}, {35, com::Variant(200.0)}},
                       nullptr},
         // Across the leg each hole lies wholly on it too, laid from either edge.
-        StoredSetCase{"WebColumnLegEdgeCutsItsHoleAcrossTheLegsToe", &kBCWStored, {{34, com::Variant(75.0)}},
+        StoredSetCase{"WebColumnLegEdgeCutsItsHoleAcrossTheLegsToe", &kBCWStored, {{32, com::Variant(75.0)}},
                       "Web cleat bolts on the column, columns: Edge distance 75 cuts a hole (diameter 18) across the "
                       "leg's edge: at most 71"},
         StoredSetCase{"WebColumnLegHoleAHolesRadiusFromTheLegsToe", &kBCWStored, {{32, com::Variant(71.0)}},
@@ -109,13 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
     BCF, StoredSetCommand,
     ::testing::Values(
         StoredSetCase{"WebColumnSideRowBeyondTheCleat", &kBCFStored, {{49, com::Variant(81.0)}},
-                      "Web cleat bolts on the column, rows: Edge distance and Bolt spacing must keep the bolts "
-                      "on the cleat, within 0 .. 160"},
+                      "Web cleat bolts on the column, rows: Bolt spacing adding up to 80 puts a bolt with a hole "
+                      "(diameter 18) past the cleat's edge: at most 70 in all"},
         StoredSetCase{"WebCleatShorterThanTheRows", &kBCFStored, {{9, com::Variant(100.0)}}, "Web cleat bolts on the",
                       "Generate"},
         StoredSetCase{"WebBeamSideColumnBeyondTheLeg", &kBCFStored, {{22, com::Variant(81.0)}},
-                      "Web cleat bolts on the beam, columns: Edge distance and Bolt spacing must keep the "
-                      "bolts on the leg, within 0 .. 80"},
+                      "Web cleat bolts on the beam, columns: Edge distance 81 puts a hole (diameter 14) into the angle's "
+                      "root, beside its other leg: at most 55"},
+        StoredSetCase{"WebBeamSideColumnAtTheMostNamed", &kBCFStored, {{22, com::Variant(55.0)}}, nullptr},
         StoredSetCase{"FlangeBeamSideRowSpacingsPastTheCleat", &kBCFStored, {{38, com::Variant("91")}},
                       "Flange cleat bolts on the beam, rows", "Copy", kCopyOnto},
         StoredSetCase{"FlangeColumnSideColumnBeforeTheEdge", &kBCFStored, {{55, com::Variant(-1.0)}},
@@ -151,13 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
     BCW2, StoredSetCommand,
     ::testing::Values(
         StoredSetCase{"WebRowBeyondTheCleatLength", &kBCW2Stored, {{55, com::Variant(61.0)}},
-                      "Web cleat bolts on beam 1, rows: Edge distance and Bolt spacing must keep the bolts on the "
-                      "cleat, within 0 .. 120"},
+                      "Web cleat bolts on beam 1, rows: Bolt spacing adding up to 60 puts a bolt with a hole (diameter "
+                      "18) past the cleat's edge: at most 50 in all"},
         StoredSetCase{"WebCleatShorterThanTheRows", &kBCW2Stored, {{16, com::Variant(80.0)}},
                       "Web cleat bolts on beam 1, rows", "Generate"},
         StoredSetCase{"WebColumnBeyondTheLeg", &kBCW2Stored, {{66, com::Variant(91.0)}},
-                      "Web cleat bolts on beam 2, columns: Edge distance and Bolt spacing must keep the bolts on "
-                      "the leg, within 0 .. 90"},
+                      "Web cleat bolts on beam 2, columns: Edge distance 91 puts a bolt with a hole (diameter 18) "
+                      "past the leg's edge: at most 81"},
+        StoredSetCase{"WebColumnAtTheMostNamed", &kBCW2Stored, {{66, com::Variant(81.0)}}, nullptr},
         StoredSetCase{"FlangeRowSpacingsPastTheCleat", &kBCW2Stored, {{84, com::Variant("91")}},
                       "Flange cleat bolts on beam 1, rows"},
         StoredSetCase{"FlangeRowBeforeTheCleatsEnd", &kBCW2Stored, {{98, com::Variant(-1.0)}},
@@ -191,8 +194,8 @@ TEST_P(ColumnCleatFieldLayout, OkRefusesAndKeepsTheDialogOrBuildsAndCloses) {
 // A new web-cleat connection opens bolted, with its left web cleat and no flange cleat.
 const NewConnectionFieldsCase kBCWFields[] = {
     {"WebRowBeyondTheCleat", &kBCWStored, {{"txtRowEdgeT", "500"}},
-     "Web cleat bolts on the column, rows: Edge distance and Bolt spacing must keep the bolts "
-     "on the cleat"},
+     "Web cleat bolts on the column, rows: Edge distance 500 puts a bolt with a hole (diameter 18) past the cleat's "
+     "edge: at most 51"},
     {"WebCleatShortenedUnderTheRows", &kBCWStored,
      {{"txtRowEdgeT", "40"}, {"txtDistRows", "80"}, {"txtLenAng", "100"}},
      "Web cleat bolts on the column, rows"},
@@ -227,8 +230,9 @@ INSTANTIATE_TEST_SUITE_P(BCW, ColumnCleatFieldLayout, ::testing::ValuesIn(kBCWFi
 // A new flange-cleat connection opens bolted, with its left web cleat and no flange cleat.
 const NewConnectionFieldsCase kBCFFields[] = {
     {"WebColumnSideRowBeyondTheCleat", &kBCFStored, {{"txtRowEdgeTWA", "500"}},
-     "Web cleat bolts on the column, rows: Edge distance and Bolt spacing must keep the bolts "
-     "on the cleat"},
+     // Typed at the top, the edge leaves -440 for the bottom one.
+     "Web cleat bolts on the column, rows: Edge distance -440 puts a bolt with a hole (diameter 18) past the cleat's "
+     "edge: at least 9"},
     {"WebBeamSideColumnsWiderThanTheLeg", &kBCFStored,
      {{"txtDistColMW", "500"}}, "Web cleat bolts on the beam, columns"},
     {"FlangeColumnSideColumnsPastTheCleat", &kBCFStored,

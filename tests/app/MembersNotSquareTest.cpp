@@ -198,7 +198,8 @@ const std::string kPinUpdate = "connection 8 members C1 B7\nrun Tarnovell1.Tarno
 const std::string kPinCreate = "pick C1\npick B4\narun Tarnovell1.TarnovellBCPinCreate\ndialog click btnOK";
 const std::string kOutsidePlanWindow = "The beam must meet a face of the column within 15 degrees of square in plan";
 const std::string kRowsOffThePlate =
-    "Holes/Bolts, rows: Edge distance and Bolt spacing must keep the bolts on the end plate, within 0 .. 140";
+    "Holes/Bolts, rows: Bolt spacing adding up to 160 puts a bolt with a hole (diameter 18) past the end plate's "
+    "edge: at most 91 in all";
 const VariantCase kPinnedBeamNotSquare[] = {
     {"PinUpdateTurnedPlus10", "bcpin.json", "B7", turnedInPlan(10), kPinUpdate, true, ""},
     {"PinUpdateTurnedMinus10", "bcpin.json", "B7", turnedInPlan(-10), kPinUpdate, true, ""},
@@ -513,18 +514,19 @@ const std::string kTurnedTooFar =
     "The secondary beam must meet the main beam within 83.5 degrees of square in plan: turned further, the "
     "stiffener's chamfers clearing the main beam's root radius";
 const std::string kColumnOffTheWeb =
-    "Bolt column: Edge distance and Bolt spacing must keep the bolts on the secondary beam's web, within 9 .. 25";
+    "Bolt column: Edge distance 50 puts a bolt with a hole (diameter 18) past the edge of the secondary beam's web: "
+    "at most 25";
 // The stiffener leans towards the main web, and the bolts' line meets it: the head facing it (an M16's, 11.2 high, its
 // rim 15.2 round the bolt) must clear it; the nearer the turn to the main beam, the farther out the column must stand:
 // the stored column (50) is too far in from -75 (43 at most), and at -81 at most 14 leaves the room.
 const std::string kNutRoom =
-    "Bolt column: Edge distance and Bolt spacing must keep the bolts on the stiffener where their heads and nuts "
-    "clear the main beam's web, within 9 .. ";
+    "Bolt column: Edge distance 50 puts a bolt past the edge of the stiffener where their heads and nuts clear the "
+    "main beam's web: at most ";
 const std::string kWiderForNuts =
     "Bolt column: no edge distance leaves room for the bolts' heads and nuts clear of the main beam's web on this "
     "turn: a Width of at least ";
 const std::string kColumnInTheWeb =
-    "Bolt column: Edge distance and Bolt spacing must keep the bolts on the secondary beam's web, within 9 .. ";
+    "past the edge of the secondary beam's web: at most ";
 const std::string kNoColumnInTheWeb = "Bolt column: no edge distance keeps the holes in the secondary beam's web";
 const std::string kCleDoubleWeldedUpdate = "connection 11 members M1 B2\nrun Quistorben1.QuistorbenBBWUpdate";
 const std::string kCleWeldedCreate =
@@ -547,8 +549,8 @@ const VariantCase kStifCleBBWTurnedInPlan[] = {
     // The stored column (50) stands where the chamfer across the turn (151, longer than the plate's 100 width) cuts the
     // plate's corner away: the rows must clear its cut there.
     {"CleUpdateTurnedMinus82", "stifclebbw.json", "B1", turnedInPlan(-82), kCleUpdate, false,
-     "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener beside its chamfers, within "
-     "66 .. 211"},
+     "Bolt rows: Edge distance 50 puts a bolt with a hole (diameter 18) past the edge of the stiffener beside its "
+     "chamfers: at least 66"},
     {"CleCreateTurnedMinus82", "stifclebbw.json", "B5", turnedInPlan(-82), kCleCreate, true, ""},
     // Turned 83 degrees the default 90 plate leaves no column room for the heads facing the main web: the dialog
     // proposes the 116 that does, on which the chamfers leave the rows room beside them.

@@ -271,10 +271,10 @@ std::vector<EditCase> cases() {
        "Gap: allowed 1 .. 50 to lay the stiffener and the angle on it between the main beam's web and the secondary "
        "beam's end"},
       {"RowEdge", "dialog set txtRowEdgeT 0",
-       "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the angle, within 9 .. 91"},
+       "Bolt rows along the angle: Edge distance 0 cuts a hole (diameter 18) across the angle's edge: at least 9"},
       {"ColumnEdge", "dialog set txtColEdgeL 100",
-       "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the leg where it laps the "
-       "stiffener, within 9 .. 32"},
+       "Bolt column across the leg: Edge distance 100 puts a hole (diameter 18) into the angle's root, beside its "
+       "other leg: at most 29"},
       {"Hole", "dialog set txtHoleDiam 10", "Hole diameter: allowed 16 .. 32767"},
   };
   for (const auto& w : vertWords) out.push_back(refusedRow(kVert, kSquare, w[0], w[1], w[2]));
@@ -303,8 +303,8 @@ std::vector<EditCase> cases() {
            {&kSlope20, "Gap", "dialog set txtGapCleat1 10", nullptr},
            {&kSlope30, "Gap", "dialog set txtGapCleat1 10", nullptr},
            {&kSquare, "GapPastTheLeg", "dialog set txtGapFit31 40",
-            "Web cleat bolts on beam 1, columns: Edge distance and Bolt spacing must keep the bolts on the beam, "
-            "within 40 .. 50"},
+            "Web cleat bolts on beam 1, columns: the beam is 10 there, too narrow for a hole (diameter 18): no Edge "
+            "distance lays a bolt on it"},
            {&kSlope20, "FlangeRadius", "dialog set txtRAngleTop1 16", nullptr},
            {&kSlope20, "FlangeLeg", "dialog set txtL1AngleTop1 90", nullptr}})
     out.push_back(e.refusal ? refusedRow(kBCW2, *e.variant, e.what, e.edit, e.refusal)
@@ -392,8 +392,8 @@ std::vector<EditCase> cases() {
   // under a 26 hole: the leg laps the stiffener by 25.5 there.
   out.push_back(followedBy(
       refusedRow(kVert, kSquare, "ColumnEdgeTypedThenLargerBolt", "dialog set txtColEdgeL 10",
-                 "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on "
-                 "the leg where it laps the stiffener, within 17 .. 24"),
+                 "Bolt column across the leg: Edge distance 10 cuts a hole (diameter 33) across the edge of "
+                 "the leg where it laps the stiffener: at least 17"),
       {"dialog choose cboBoltDiam 30"}));
   out.push_back(followedBy(
       refusedRow(kVert, kPlan40, "GapTypedThenLargerBolt", "dialog set txtGap 9",
@@ -406,8 +406,9 @@ std::vector<EditCase> cases() {
   // StifAngHor's width typed as proposed stays under the width a larger angle asks.
   out.push_back(typedStays(followedBy(
       refusedRow(kCleBBW, kPlanMinus75, "RowsTypedAsShown", "dialog set txtRowEdgeT 69.5",
-                 "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener "
-                 "beside its chamfers, within 89 .. 188"),
+                 "Bolt rows: Edge distance 69.5 puts a bolt with a hole (diameter 18) past the edge of the "
+                 "stiffener beside its chamfers: at least 89, with Bolt spacing adding up to at most 99 in all "
+                 "(now 138)"),
       {"dialog set txtCham 181"})));
   // BBW turned 30 degrees, its cleats bent from plate: the acute cleat's legs lean over each other as far as they are
   // long, and the columns clear of the other leg follow a leg's length typed (93 from the heel on a 100 leg, an 18
@@ -486,8 +487,8 @@ std::vector<EditCase> cases() {
        "dialog set txtFirstL2 100"})));
   out.push_back(typedStays(followedBy(
       refusedRow(kBBW2, kSquare, "SecondarySpacingTypedThenShorterLeg", "dialog choose cboFirstProfileType BFL 8x90",
-                 "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing must keep the bolts on the "
-                 "leg, within 0 .. 90"),
+                 "Holes/Bolts first slave beam, columns: Bolt spacing adding up to 70 puts a bolt with a hole "
+                 "(diameter 18) past the leg's edge: at most 56 in all"),
       {"dialog set txtFirstColMidle 70", "dialog set txtFirstL1 90"})));
   // BBW's column edge typed as the dialog shows it is the user's: the other leg typed longer leans over it, and it
   // stays for OK to judge (the columns moved past the other leg were a proposal laid over the user's figure). Picking
@@ -740,8 +741,8 @@ std::vector<EditCase> controlCases() {
       // the section chosen back to the L 50x5 under the beam bolt's.
       {&kBFCF, "ColumnEndTypedThenLargerColumnBolt",
        {"dialog set txtBoltDistAngEnd 18", "dialog choose cboBoltDiam 36"},
-       "Column bolt along the angle: Edge distance and Bolt spacing must keep the bolts on the angle, within 20 .. "
-       "268"},
+       "Column bolt along the angle: Edge distance 18 cuts a hole (diameter 39) across the angle's edge: at least "
+       "20"},
       {&kBFCF, "SectionChosenThenLargerBeamBolt",
        {"dialog choose cboTypAng L 60x6", "dialog choose cboTypAng L 50x5", "dialog choose cboBoltDiamF 36"},
        "Beam bolts across the leg: Edge distance 25 puts a hole (diameter 39) into the angle's root, beside its "

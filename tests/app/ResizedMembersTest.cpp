@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         // bolts 40 off the face miss the beam; 45 .. 80 (the leg) lies on both, and their 18 holes lie in both from
         // 54 to 71.
         ResizeCase{"BFCFColumnDeeper", &types::kBFCF, {{"C1", "HEB 400"}}, json::object(),
-                   "Beam bolts across the leg: Edge distance and Bolt spacing must keep the bolts on the leg where it "
-                   "lies on the beam's flange, within 54 .. 71"},
+                   "Beam bolts across the leg: Edge distance 40 puts a bolt with a hole (diameter 18) past the edge of "
+                   "the leg where it lies on the beam's flange: at least 54"},
         ResizeCase{"BFCFColumnDeeperBoltsFurtherOut", &types::kBFCF, {{"C1", "HEB 400"}}, json{{"16", 60}}, nullptr},
         // An HEB 500: the flange edge 91 off the face, past the angle's 80 leg; welded, it would touch nothing.
         ResizeCase{"BFCFColumnFarDeeper", &types::kBFCF, {{"C1", "HEB 500"}}, json::object(),
@@ -170,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Beam 1's flange cleats 200 long on its 150 flange: the rows 30 from the cleat's end cut their 18 holes across
         // the flange's edge, 25 in from that end.
         ResizeCase{"BCW2FirstFlangeCleatsLongerThanTheFlangeIsWide", &types::kBCW2, {}, json{{"24", 200}},
-                   "Flange cleat bolts on beam 1, rows: Edge distance 30 cuts a hole (diameter 18) across the beam's "
-                   "flange's edge: at least 34"},
+                   "Flange cleat bolts on beam 1, rows: Edge distance 30 cuts a hole (diameter 18) across the edge of "
+                   "the beam's flange: at least 34"},
         ResizeCase{"BCW2SecondFlangeCleatsShorter", &types::kBCW2, {}, kShortFlangeCleats2,
                    "Holes/Bolts-column, column bolts through the top flange cleats: laid from beam 1, the bolts miss beam 2's "
                    "top flange cleat by 5"},
@@ -220,8 +220,8 @@ TEST(ResizedMembersDialog, CleatsOfTwoSectionsOnTheMainBeamBuildOnTheBandBothLeg
   const Row rows[] = {
       {"FirstHeavier", {{"cboFirstProfileType", "L 90x9"}}, nullptr, nullptr, nullptr},
       {"FirstHeavierColumnsTypedPastTheSecondLeg", {{"cboFirstProfileType", "L 90x9"}}, "42", nullptr,
-       "Holes/Bolts main beam, left columns: Edge distance and Bolt spacing must keep the bolts on the second slave "
-       "beam's cleat as well, within 9 .. 41; or choose \"Welded to main beam\" or \"Welded\""},
+       "Holes/Bolts main beam, left columns: Edge distance 42 cuts a hole (diameter 18) across the edge of the second "
+       "slave beam's cleat: at most 41; or choose \"Welded to main beam\" or \"Welded\""},
       {"BothHeavier", {{"cboFirstProfileType", "L 90x9"}, {"cboSecondProfileType", "L 90x9"}}, nullptr, nullptr,
        nullptr},
       {"SecondHeavier", {{"cboSecondProfileType", "L 90x9"}}, nullptr, nullptr, nullptr},

@@ -108,7 +108,8 @@ std::vector<SlotCase> cases() {
   // drawn across it reaches 29 from its bolt each way: no column lies on it. OK refuses in words naming the least
   // edge the root asks, the dialog open.
   out.push_back({"BBW_SecBeam_AsSampled_Millimetres_AlongTooLong", &types::kBBW, &kSquare, {"SecBeam"}, false, 0, 40,
-                 "Holes/Bolts secondary beam, columns: Edge distance"});
+                 "Holes/Bolts secondary beam, columns: the leg is 50 there, too narrow for a slotted hole (diameter 18, "
+                 "40 long): no Edge distance lays a bolt on it"});
   // An edge the user typed is theirs, even typed as shown: the slot leaves it, and OK names the edge that fits.
   SlotCase typed{"BBW_SecBeam_AsSampled_Millimetres_EdgeTyped", &types::kBBW, &kSquare, {"SecBeam"}, false, 0, 20,
                  "Holes/Bolts secondary beam, columns: Edge distance 25 puts a slotted hole (diameter 18, 20 long) into "

@@ -36,13 +36,12 @@ const tqtest::StoredConnection kAngleCleBBW{
 
 // ---- the stored set, met by a dialog-less command ----
 
-constexpr const char* kHorAlong = "Bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the angle";
+constexpr const char* kHorAlong = "Bolts along the angle: ";
 // The secondary beam (IPE 300 on the IPE 400) ends 90 + 9 + 4 = 103 from the main web's middle, the angle starts
 // 4.3 + 10 from it: the web begins 88.7 along the angle, and an 18 hole lies in it from 97.7 on (in a 200 angle up
 // to 191).
-constexpr const char* kHorWeb = "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts "
-                                "on the angle where it laps the secondary web, within 98 .. ";
-constexpr const char* kVertRows = "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the angle";
+constexpr const char* kHorWeb = "the edge of the angle where it laps the secondary web: at least 98";
+constexpr const char* kVertRows = "Bolt rows along the angle: ";
 
 // The horizontal angle (ids: 6 welded to the stiffener, 7 bolted, 11 length, 20 first bolt's distance from the end,
 // 23 the row's distance from the upper edge, 24 spacings) is bolted in the sample: the bolt through the stiffener
@@ -59,12 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
     Stiffener, StoredSetCommand,
     ::testing::Values(
         StoredSetCase{"HorLastBoltPastTheAngle", &kAngleHor, {{24, com::Variant("70 101")}},
-                      "Bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the angle, "
-                      "within 9 .. 191"},
+                      "Bolts along the angle: Bolt spacing after the first adding up to 101 puts a bolt with a hole "
+                      "(diameter 18) past the angle's edge: at most 91 in all"},
         StoredSetCase{"HorAngleShorterThanTheBolts", &kAngleHor, {{11, com::Variant(160.0)}}, kHorAlong},
         StoredSetCase{"HorRowBelowTheAngle", &kAngleHor, {{23, com::Variant(81.0)}},
-                      "Bolt row across the angle: Edge distance and Bolt spacing must keep the bolts on the "
-                      "angle, within 9 .. 71"},
+                      "Bolt row across the angle: Edge distance 81 puts a bolt with a hole (diameter 18) past the "
+                      "angle's edge: at most 71"},
         StoredSetCase{"HorSingleBoltBeforeTheEnd", &kAngleHor, {{20, com::Variant(-1.0)}}, kHorAlong},
         // A bolt on the angle's end would cut its hole across it.
         StoredSetCase{"HorLastBoltOnTheAngleEnd", &kAngleHor, {{24, com::Variant("70 100")}}, kHorAlong},
@@ -90,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The web bolts hold the angle to the secondary web: one before the beam's fitted end holds nothing, one on
         // it cuts its hole across the end, one its hole's radius past it holds; a count of one at the edge distance,
         // 30 along, stands before it.
-        StoredSetCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor, {{24, com::Variant("40 70")}}, kHorWeb},
+        // Bolted to the stiffener too, the web bolts start an edge and a spacing in: both fields are named.
+        StoredSetCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor, {{24, com::Variant("40 70")}},
+                      "Bolts through the secondary web: Edge distance and first Bolt spacing adding up to 70 puts a "
+                      "bolt with a hole (diameter 18) past the edge of the angle where it laps the secondary web: at "
+                      "least 98"},
         StoredSetCase{"HorWebBoltOnTheSecondaryBeamsEnd", &kAngleHor, {{20, com::Variant(18.7)}}, kHorWeb},
         StoredSetCase{"HorWebHoleClearOfTheSecondaryBeamsEnd", &kAngleHor, {{20, com::Variant(27.7)}}, nullptr},
         StoredSetCase{"HorOneWebBoltBeforeTheSecondaryBeam",
@@ -122,12 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "Bolt row across the angle: Edge distance 9 puts a hole (diameter 18) into the angle's root"},
         StoredSetCase{"HorRowJustOffTheAnglesRoot", &kAngleHor, {{23, com::Variant(27.0)}}, nullptr},
         StoredSetCase{"VertRowsPastTheAngle", &kAngleVert, {{24, com::Variant("50 26")}},
-                      "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the "
-                      "angle, within 9 .. 91"},
+                      "Bolt rows along the angle: Bolt spacing adding up to 76 puts a bolt with a hole (diameter 18) "
+                      "past the angle's edge: at most 66 in all"},
         StoredSetCase{"VertFirstRowAboveTheAngle", &kAngleVert, {{23, com::Variant(-1.0)}}, kVertRows},
         StoredSetCase{"VertColumnPastTheLeg", &kAngleVert, {{21, com::Variant(51.0)}},
-                      "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the "
-                      "leg where it laps the stiffener, within 9 .. 32"},
+                      "Bolt column across the leg: Edge distance 51 puts a hole (diameter 18) into the angle's root, "
+                      "beside its other leg: at most 29"},
         // A row on the angle's end would cut its hole across it; one its hole's radius inside holds, a hole (18) past
         // the row before it: 16 past, their holes cut into each other.
         StoredSetCase{"VertLastRowOnTheAngleEnd", &kAngleVert, {{24, com::Variant("50 25")}}, kVertRows},
@@ -137,10 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "least 18"},
         // The angle's heel at the beam's end 103 from the main web's middle, its leg on the stiffener (4.3 .. 94.3)
         // reaching to 53: the column stands on the leg and off the stiffener beyond 41.3 from the toe, its 18 hole
-        // on both up to 32.3; an L 100x10 on the gap 0 would reach through the main web.
+        // on both up to 32.3; an L 100x10 on the gap 0 would reach through the main web. The root beside the heel
+        // (the L 50x5 flat from 12) bounds it first: 29 from the toe, the edge named.
         StoredSetCase{"VertColumnOffTheStiffener", &kAngleVert, {{21, com::Variant(45.0)}},
-                      "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the "
-                      "leg where it laps the stiffener, within 9 .. 32"},
+                      "Bolt column across the leg: Edge distance 45 puts a hole (diameter 18) into the angle's root, "
+                      "beside its other leg: at most 29"},
         // Measured from the toe, the column on the L 50x5 (flat from 12 from the heel) keeps its 18 hole off the
         // root up to 29 from the toe, though the stiffener would take it up to 32.
         StoredSetCase{"VertColumnInTheAnglesRoot", &kAngleVert, {{21, com::Variant(30.0)}},
@@ -156,15 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {{4, com::Variant("True")}, {5, com::Variant("False")}, {24, com::Variant("50 26")}},
                       nullptr},
         StoredSetCase{"FlanWebBoltsPastTheAngle", &kAngleFlan, {{9, com::Variant("57 115")}},
-                      "Web bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the "
-                      "angle, within 9 .. 191"},
+                      "Web bolts along the angle: Bolt spacing adding up to 172 puts a bolt with a hole (diameter 18) "
+                      "past the angle's edge: at most 162 in all"},
         StoredSetCase{"FlanWebRowOffTheLeg", &kAngleFlan, {{11, com::Variant(-1.0)}},
                       "Web bolt row across the leg"},
         StoredSetCase{"FlanFlangeBoltPastTheAngle", &kAngleFlan, {{19, com::Variant(201.0)}},
                       "Flange bolt along the angle"},
         StoredSetCase{"FlanFlangeBoltOffTheLeg", &kAngleFlan, {{20, com::Variant(51.0)}},
-                      "Flange bolt across the leg: Edge distance and Bolt spacing must keep the bolts on the "
-                      "leg, within 9 .. 41"},
+                      "Flange bolt across the leg: Edge distance 51 puts a bolt with a hole (diameter 18) past the "
+                      "leg's edge: at most 41"},
         // A bolt on the angle's end or a leg's edge would cut its 18 hole across it; one its radius inside holds.
         StoredSetCase{"FlanWebBoltOnTheAngleEnd", &kAngleFlan, {{9, com::Variant("171")}}, "Web bolts along the angle"},
         StoredSetCase{"FlanWebRowOnTheLegEdge", &kAngleFlan, {{11, com::Variant(50.0)}}, "Web bolt row across the leg"},
@@ -188,22 +192,23 @@ INSTANTIATE_TEST_SUITE_P(
                       {{11, com::Variant(21.0)}, {20, com::Variant(21.0)}},
                       nullptr},
         StoredSetCase{"FlanWebBoltsPastTheAngleBeyondTheBeamsEnd", &kAngleFlan, {{9, com::Variant("78")}},
-                      "Web bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the "
-                      "secondary beam's web beyond its end, on the angle, within 9 .. 106"},
+                      "Web bolts along the angle: Bolt spacing adding up to 78 cuts a hole (diameter 18) across the "
+                      "edge of the secondary beam's web beyond its end, on the angle: at most 77 in all"},
         StoredSetCase{"BFCFColumnBoltPastTheAngle", &kAngleBFCF, {{9, com::Variant(289.0)}},
-                      "Column bolt along the angle: Edge distance and Bolt spacing must keep the bolts on the "
-                      "angle, within 9 .. 279"},
+                      "Column bolt along the angle: Edge distance 289 puts a bolt with a hole (diameter 18) past the "
+                      "angle's edge: at most 279"},
         StoredSetCase{"BFCFColumnBoltOffTheLeg", &kAngleBFCF, {{8, com::Variant(81.0)}},
-                      "Column bolt across the leg: Edge distance and Bolt spacing must keep the bolts on the "
-                      "leg, within 9 .. 71"},
+                      "Column bolt across the leg: Edge distance 81 puts a bolt with a hole (diameter 18) past the "
+                      "leg's edge: at most 71"},
+        StoredSetCase{"BFCFColumnBoltAtTheMostNamed", &kAngleBFCF, {{8, com::Variant(71.0)}}, nullptr},
         StoredSetCase{"BFCFBeamBoltsPastTheAngle", &kAngleBFCF, {{14, com::Variant("80 56")}},
                       "Beam bolts along the angle"},
         StoredSetCase{"BFCFBeamBoltsOffTheLeg", &kAngleBFCF, {{16, com::Variant(-1.0)}},
                       "Beam bolts across the leg"},
         // A bolt on the angle's end has half its hole off the angle: the last hole keeps a radius inside it.
         StoredSetCase{"BFCFLastBeamBoltOnTheAngleEnd", &kAngleBFCF, {{14, com::Variant("80 55")}},
-                      "Beam bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the angle, "
-                      "within 9 .. 279"},
+                      "Beam bolts along the angle: Bolt spacing adding up to 135 cuts a hole (diameter 18) across the "
+                      "angle's edge: at most 126 in all"},
         // The L 80x8's legs are flat from 18 from the heel on (thickness 8, root 10): a bolt's 18 hole nearer than 27
         // reaches into the root, beside the other leg.
         StoredSetCase{"BFCFColumnBoltInTheAnglesRoot", &kAngleBFCF, {{8, com::Variant(26.0)}},
@@ -219,16 +224,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {{24, com::Variant("False")}, {25, com::Variant("True")}, {9, com::Variant(289.0)}},
                       nullptr},
         StoredSetCase{"CleBBWRowsPastTheStiffener", &kAngleCleBBW, {{19, com::Variant("140 500")}},
-                      "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the secondary beam's web"},
+                      "Bolt rows: Bolt spacing adding up to 640 puts a bolt with a hole (diameter 18) past the edge of "
+                      "the secondary beam's web: at most 218 in all"},
         StoredSetCase{"CleBBWFirstRowAboveTheRows", &kAngleCleBBW, {{18, com::Variant(-1.0)}}, "Bolt rows"},
         StoredSetCase{"CleBBWColumnPastTheWidth", &kAngleCleBBW, {{17, com::Variant(101.0)}},
-                      "Bolt column: Edge distance and Bolt spacing must keep the bolts on the stiffener, "
-                      "within 0 .. 100"},
+                      "Bolt column: Edge distance 101 puts a bolt past the stiffener's edge: at most 100"},
         // A column on the stiffener's edge stands past the secondary web's end (Gap 3, 10, in front of the main
         // web): its holes are kept in the web, a hole's radius inside its end.
         StoredSetCase{"CleBBWColumnOnTheEdge", &kAngleCleBBW, {{17, com::Variant(100.0)}},
-                      "Bolt column: Edge distance and Bolt spacing must keep the bolts on the secondary beam's web, "
-                      "within 9 .. 81"},
+                      "Bolt column: Edge distance 100 puts a bolt with a hole (diameter 18) past the edge of the "
+                      "secondary beam's web: at most 81"},
         StoredSetCase{"CleBBWColumnAtTheWebsEnd", &kAngleCleBBW, {{17, com::Variant(81.0)}}, nullptr},
         StoredSetCase{"CleBBWRowsOffAWeldedStiffener",
                       &kAngleCleBBW,

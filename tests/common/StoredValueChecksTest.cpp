@@ -304,6 +304,56 @@ TEST(BoltSpacing, NeighbouringHolesStayApartOrTheSpacingIsRefused) {
             0u);
 }
 
+// A line with a bolt past its plate's edge, or a hole across it, is refused naming the field whose figure carries it
+// there, its value and the figure that fits with the other fields as they are; that figure, typed, is taken. Where
+// no Edge distance lays the spacings on the plate, both fields are named.
+TEST(BoltLine, TheRefusalNamesTheFieldItsValueAndTheFigureThatFits) {
+  struct Case {
+    const char* plate;
+    double first;
+    std::vector<double> spacing;
+    double from, to, hole;
+    const char* refusal;
+    double fitFirst;                 // the first edge that fits, with the spacings given ...
+    std::vector<double> fitSpacing;  // ... or fitting with these
+  };
+  const Case cases[] = {
+      {"cleat", 5, {70, 70}, 0, 200, 22, "Edge distance 5 cuts a hole (diameter 22) across the cleat's edge: at least 11",
+       11, {70, 70}},
+      {"cleat", -3, {70, 70}, 0, 200, 22,
+       "Edge distance -3 puts a bolt with a hole (diameter 22) past the cleat's edge: at least 11", 11, {70, 70}},
+      {"cleat", 30, {70, 101}, 0, 200, 22,
+       "Bolt spacing adding up to 171 puts a bolt with a hole (diameter 22) past the cleat's edge: at most 159 in all",
+       30, {70, 89}},
+      {"leg", 91, {}, 0, 90, 22, "Edge distance 91 puts a bolt with a hole (diameter 22) past the leg's edge: at most 79",
+       79, {}},
+      {"cleat", 195, {30}, 0, 200, 22, "Edge distance 195 puts a bolt with a hole (diameter 22) past the cleat's edge: "
+       "at most 159", 159, {30}},
+      {"cleat", 5, {100, 100}, 0, 200, 22, "Edge distance 5 cuts a hole (diameter 22) across the cleat's edge: at least "
+       "11, with Bolt spacing adding up to at most 178 in all (now 200)", 11, {100, 78}},
+      {"cleat", 195, {100, 100}, 0, 200, 22, "Bolt spacing adding up to 200 puts a bolt with a hole (diameter 22) past "
+       "the cleat's edge: at most 178 in all, with Edge distance 11", 11, {100, 78}},
+      // A stretch named by where it lies, or as another's, has its edge named after it.
+      {"leg where it laps the stiffener", 45, {}, 40, 90, 18, "Edge distance 45 cuts a hole (diameter 18) across the "
+       "edge of the leg where it laps the stiffener: at least 49", 49, {}},
+      {"second slave beam's cleat", 60, {}, 0, 50, 22, "Edge distance 60 puts a bolt with a hole (diameter 22) past the "
+       "edge of the second slave beam's cleat: at most 39", 39, {}},
+      // No hole given: the bolt's centre is bounded.
+      {"stiffener", 101, {}, 0, 100, 0, "Edge distance 101 puts a bolt past the stiffener's edge: at most 100", 100, {}},
+      // Less room than one hole: no figure of these fields fits.
+      {"cleat", 10, {}, 0, 20, 22, "the cleat is 20 there, too narrow for a hole (diameter 22): no Edge distance lays a "
+       "bolt on it", -1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    EXPECT_EQ(common::RefusedBoltLine("Rows", c.plate, c.first, c.spacing, c.from, c.to, c.hole).value_or(""),
+              std::string("Rows: ") + c.refusal);
+    if (c.fitFirst >= 0) {
+      EXPECT_FALSE(common::RefusedBoltLine("Rows", c.plate, c.fitFirst, c.fitSpacing, c.from, c.to, c.hole));
+    }
+  }
+}
+
 namespace {
 // How near two equal parallel slots' centre segments come (each `length` long, along `slot`, centred `spacing` apart
 // along x): the least over points sampled on the one of their exact distance to the other.

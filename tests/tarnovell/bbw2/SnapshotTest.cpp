@@ -32,11 +32,20 @@ class BBW2SnapshotTest : public BBW2Test, public ::testing::WithParamInterface<S
       out.push_back(p->Value().toString());
     return out;
   }
+  // The first beam's cleat made `length` long. The main beam's rows are laid down it through the second beam's 200
+  // cleat, both centred on the beams' axes: on a longer first cleat they keep their holes in the second's too, 55 in
+  // from either end of the first's (the second's ends stand 25 in on a 250 cleat).
+  static void withFirstLength(clZELM_ConAngBBW2& c, double length) {
+    c.cttxtFirstL1->SetNumericValue(com::Variant(length), -1);
+    if (length == 200) return;
+    for (const auto& edge : {c.cttxtMainRowUpLC, c.cttxtMainRowLowLC, c.cttxtMainRowUpRC, c.cttxtMainRowLowRC})
+      edge->SetNumericValue(com::Variant((length - 140) / 2), -1);
+  }
   // The connection an Update leaves when its snapshot describes the members as they are: nothing recalculated, the
   // values that follow the members worked out from them.
   std::shared_ptr<clZELM_ConAngBBW2> updatedUnchanged(double firstLength = 200) {
     auto c = connection(mainBeam, first, second);
-    c->cttxtFirstL1->SetNumericValue(com::Variant(firstLength), -1);
+    withFirstLength(*c, firstLength);
     c->Generate();
     c->struct_->StoreDimensionSnapshot({400, 300, 300, 0, 0}, c->ConnectId);
     gUpdateMode = -1;
@@ -50,7 +59,7 @@ TEST_P(BBW2SnapshotTest, UpdateRecalculatesTheSidesThatChanged) {
   const SnapshotCase& k = GetParam();
   const auto unchanged = updatedUnchanged(k.firstLength);
   auto c = connection(mainBeam, first, second);
-  c->cttxtFirstL1->SetNumericValue(com::Variant(k.firstLength), -1);
+  withFirstLength(*c, k.firstLength);
   c->Generate();
   c->struct_->StoreDimensionSnapshot(k.stored, c->ConnectId);
   gUpdateMode = -1;
@@ -93,7 +102,7 @@ TEST_F(BBW2SnapshotTest, GenerateRecalculatesAsUpdateDoes) {
   const auto unchanged = updatedUnchanged(250);
   const auto rebuilt = [&](bool update) {
     auto c = connection(mainBeam, first, second);
-    c->cttxtFirstL1->SetNumericValue(com::Variant(250.0), -1);
+    withFirstLength(*c, 250);
     c->Generate();
     c->struct_->StoreDimensionSnapshot({500, 300, 300, 0, 0}, c->ConnectId);
     if (update) gUpdateMode = -1;
