@@ -230,12 +230,20 @@ double clZELM_ConStifAngHor::LeastWidthForStiffenerBolt(double angleGap, double 
   return hole - lap.along;
 }
 
-std::optional<double> clZELM_ConStifAngHor::SecondaryWebAlongAngle(double gap, double plateWidth,
-                                                                   double angleGap) const {
+std::optional<double> clZELM_ConStifAngHor::SecondaryWebAlongAngle(double gap, double plateWidth, double angleGap,
+                                                                   bool left) {
   // The fitted end and the angle's start both stand along the main web; the angle runs along the secondary beam.
-  const double across = std::abs(checked(geom)->MemberToMember(IdSlave, IDmaster, {1, 0, 0}, -1)[1]);
+  const double across = cosTurnInPlan();
   if (across < 1e-9) return std::nullopt;
-  return (fittedEndFromMainWebFace(gap, plateWidth) - angleGap) / across;
+  // The bolt's hole runs through the web to its far face, the plate's normal pointing away from it: where the turn
+  // brings that face nearer the main web, its hole there stands nearer the cut end, by the web's thickness times the
+  // turn's tangent; within the touch tolerance it still counts as in the web. Why: turned 45 degrees with the angle
+  // on the far side from the main web's approach, a hole laid clear of the end on the angle's face broke 1.12 out of
+  // the 7.1 web's other face; turned 10 degrees, the sample's stored bolt broke 0.34 out, a touch.
+  const StiffenerPlacement placed = anglePlacement(left);
+  const double farNearer = std::max(0.0, placed.slaveSide * placed.normal[1]);
+  const double farFace = std::max(0.0, farNearer * WebS / across - common::TouchTolerance());
+  return (fittedEndFromMainWebFace(gap, plateWidth) - angleGap) / across + farFace;
 }
 
 double clZELM_ConStifAngHor::StiffenerBoltAlong(double edge, double lap, double hole, double least) {
@@ -359,7 +367,8 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
   // the end along the angle). Asked once the members are known (a dialog or a command on them).
   if (layout.group && IDmaster != 0 && IdSlave != 0)
     if (const auto web =
-            SecondaryWebAlongAngle(vb::Val(layout.gap), vb::Val(layout.plateWidth), vb::Val(layout.angleGap)))
+            SecondaryWebAlongAngle(vb::Val(layout.gap), vb::Val(layout.plateWidth), vb::Val(layout.angleGap),
+                                   layout.left))
       // An angle that laps the secondary web by less than a hole holds no bolt there whatever the spacing: its
       // length is at fault.
       lines.push_back(

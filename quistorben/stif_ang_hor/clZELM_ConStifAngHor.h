@@ -124,10 +124,12 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
   // the main web and the secondary beam's fitted end): the refusal line naming the fields and the range they must
   // keep the bolts in; nothing when every bolt built lies on what it holds (one exactly on an edge does).
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
-  // Where the secondary web begins along the angle, from the angle's start: the secondary beam's end fitted with
-  // `gap` and a plate `plateWidth` wide, less the angle's gap from the main web's face, measured along the beam.
-  // Nothing when the beam runs along the main web.
-  std::optional<double> SecondaryWebAlongAngle(double gap, double plateWidth, double angleGap) const;
+  // Where the secondary web begins along the angle, from the angle's start, for a hole through its whole thickness:
+  // the secondary beam's end fitted with `gap` and a plate `plateWidth` wide, less the angle's gap from the main
+  // web's face, measured along the beam; turned in plan, the end cut along the main web stands further along the
+  // angle on the web's far face when that face comes nearer the main web (by the web's thickness times the turn's
+  // tangent). Nothing when the beam runs along the main web.
+  std::optional<double> SecondaryWebAlongAngle(double gap, double plateWidth, double angleGap, bool left);
 
   // ---- the profile part (the stiffener plate and member-end fit are the shared plate's) ----
   // Turns the profile part by quarter turns until its local axes point as the two flags want in the reference

@@ -140,6 +140,7 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
   // The line proposed over an angle `length` long: the default group, its second bolt moved into the angle's lap on
   // the secondary web where the default leaves it short of that web.
   void proposedBoltLine(double length, com::Variant& first, com::Variant& spacing, com::Variant& last);
+  bool groupMissesSecondaryWeb(double length);
   void writeBoltLineProposal(double length);
   common::BoltLineGates boltLineGates();
   // Offsets and row edges: the handler's shape, X edited, Y := formula.

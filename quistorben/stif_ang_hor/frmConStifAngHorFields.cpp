@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
@@ -63,11 +64,26 @@ void frmConStifAngHor::txtLenAng_Change() {
   line.holdExtent();
   const double length = line.extent();
   if (LastEdge == 0 && boltLineProposal_.follows(*txtDistColumns) &&
-      common::groupOutgrowsExtent(line, length, 0, Conn->ctHoleDiam->NumericValue())) {
+      (common::groupOutgrowsExtent(line, length, 0, Conn->ctHoleDiam->NumericValue()) ||
+       groupMissesSecondaryWeb(length))) {
     boltLineProposal_.follow(*txtDistColumns, [this, length] { writeBoltLineProposal(length); });
     return;
   }
   txtDistColumns_Change();
+}
+
+bool frmConStifAngHor::groupMissesSecondaryWeb(double length) {
+  // The group's first web bolt, one spacing past the near edge, with the edges centred round the list as the line
+  // lays them on the new length: a shorter angle brings it back across the secondary beam's end. Why: an angle
+  // shortened to 151 on a pair turned 45 degrees kept its web bolt at 140, its hole 1.5 before the web's end.
+  const std::optional<double> web = Conn->SecondaryWebAlongAngle(vb::Val(txtGap->Text()), vb::Val(txtWidth->Text()),
+                                                                 vb::Val(txtAngGap->Text()), !optRight->isSelected());
+  std::vector<double> spacing;
+  int16_t last = -1;
+  Conn->ctDistColumns->ParseSpacingList(Conn->ctDistColumns->Text(), spacing, last);
+  if (!web || last < 0 || spacing.empty()) return false;
+  const double near = (length - common::sumSpacingList(*Conn->ctDistColumns, last)) / 2 + spacing.front();
+  return !common::HolesClearOfEnds(near, length - near, *web, Conn->ctHoleDiam->NumericValue());
 }
 
 void frmConStifAngHor::proposedBoltLine(double length, Variant& first, Variant& spacing, Variant& last) {
@@ -76,7 +92,7 @@ void frmConStifAngHor::proposedBoltLine(double length, Variant& first, Variant& 
   // stands in the middle of the lap (common::LoneBoltClearOfEnd), the first where the default laid it.
   const double hole = Conn->ctHoleDiam->NumericValue();
   const std::optional<double> web = Conn->SecondaryWebAlongAngle(vb::Val(txtGap->Text()), vb::Val(txtWidth->Text()),
-                                                                 vb::Val(txtAngGap->Text()));
+                                                                 vb::Val(txtAngGap->Text()), !optRight->isSelected());
   const double second = first.toDouble() + spacing.toDouble();
   if (!web || common::HolesClearOfEnds(second, length - second, *web, hole)) return;
   const std::optional<double> inWeb = common::LoneBoltClearOfEnd(length, *web, hole, imperial());
@@ -212,6 +228,12 @@ void frmConStifAngHor::followPlateAndAngle() {
   widthProposal_.follow(*txtWidth, [this] { writeWidthProposal(); });
   angleLengthProposal_.follow(*txtLenAng, [this] { writeAngleLengthProposal(); });
   rowEdgeProposal_.follow(*txtRowEdgeT, [this] { writeRowEdgeProposal(); });
+  // The side, the gaps and the plate's width move the secondary beam's end along the angle: a line the dialog
+  // proposed is laid again where its web bolt would stand before that end. Why: an angle typed 151 on a pair turned
+  // -45 degrees, then moved to the right, kept its web bolt at 140, 1.5 short of the web's far face.
+  const double length = Conn->ctLenAng->NumericValue();
+  if (LastEdge == 0 && boltLineProposal_.follows(*txtDistColumns) && groupMissesSecondaryWeb(length))
+    boltLineProposal_.follow(*txtDistColumns, [this, length] { writeBoltLineProposal(length); });
 }
 
 // ---- bolt and hole ----

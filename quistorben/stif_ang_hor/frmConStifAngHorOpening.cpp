@@ -77,8 +77,8 @@ double frmConStifAngHor::defaultAngleLength(bool imperial) const {
   // The defaults of the gap rows that the fit and the angle's start read, as the bindings give them.
   const double gap = imperial ? Conn->Web : vb::CInt(Conn->Web);
   const double angleGap = imperial ? kAngleGapIn : kAngleGapMm;
-  return AngleLengthLappingWeb(Conn->SecondaryWebAlongAngle(gap, opening_.width, angleGap), imperial ? 4 : 100,
-                               imperial);
+  return AngleLengthLappingWeb(Conn->SecondaryWebAlongAngle(gap, opening_.width, angleGap, !optRight->isSelected()),
+                               imperial ? 4 : 100, imperial);
 }
 
 void frmConStifAngHor::writeWidthProposal() {
@@ -95,8 +95,9 @@ void frmConStifAngHor::writeWidthProposal() {
 
 void frmConStifAngHor::writeAngleLengthProposal() {
   const double gap = vb::Val(txtGap->Text()), angleGap = vb::Val(txtAngGap->Text());
-  const std::optional<double> webFrom = Conn->SecondaryWebAlongAngle(gap, vb::Val(txtWidth->Text()), angleGap);
-  const std::optional<double> usualWebFrom = Conn->SecondaryWebAlongAngle(gap, usualWidth_, angleGap);
+  const bool left = !optRight->isSelected();
+  const std::optional<double> webFrom = Conn->SecondaryWebAlongAngle(gap, vb::Val(txtWidth->Text()), angleGap, left);
+  const std::optional<double> usualWebFrom = Conn->SecondaryWebAlongAngle(gap, usualWidth_, angleGap, left);
   double proposed = usualAngleLength_;
   if (webFrom && usualWebFrom && *webFrom > *usualWebFrom)
     proposed += AngleLengthLappingWeb(*webFrom - *usualWebFrom, 0, imperial());

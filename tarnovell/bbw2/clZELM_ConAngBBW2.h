@@ -124,9 +124,16 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   };
   // The refusal line of a line of bolts whose holes would be cut across an edge of the cleat leg it passes through,
   // nothing when every hole of every line the generator would make lies on its cleat. Also the refusal of secondary beams
-  // that meet the main beam apart along it where a main-beam group is bolted through the cleats of both
-  // (`SecondariesApart`).
+  // that meet the main beam apart along it (`SecondariesApart`) where bolted main-beam legs of one side would stand
+  // on or against the other side's cleats.
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
+  // Whether the secondary beams meet the main beam apart along it (beyond common::kMeetingApartTolerance): no line
+  // of bolts passes through both sides' cleats then, and each cleat is bolted to the main beam on its own.
+  bool SecondariesMeetApart() const;
+  // How far along the main beam, from a secondary beam's axis, its end and its cleats with legs `leg` wide on the
+  // main beam reach over the main beam's web, with its flanges' ends where `flanges` (0 while the members are not
+  // known).
+  double ReachAlongMain(int32_t secondary, double leg, bool flanges) const;
   BoltLayout StoredBoltLayout() const;
   // Where a secondary beam's web runs clear of its flanges at the cleats: the heights of its flanges' inner faces
   // above the main beam's axis along the main beam's z, as the cleats are placed (lower first). Nothing while the
@@ -138,7 +145,7 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   double SecondHeelBeyondFirst() const;
   // Where a main-beam row group (the left or the right one) lies: along the cleat its rows are laid over (the first
   // beam's on that side whenever it has one there, its rows over the first beam's cleat length; else the second
-  // beam's), `extent` long, and down from that cleat's top the stretch `from` .. `to` the bolts must keep to. With
+  // beam's; the second beam's own group, when the beams meet apart, lies over the second's), `extent` long, and down from that cleat's top the stretch `from` .. `to` the bolts must keep to. With
   // both beams' cleats on the side (`both`) the second's spans `drop` .. `drop` + `secondLength` below the first's
   // top (`firstTop`, above the main beam's axis), and the stretch is what both cover. Nothing when no cleat is made
   // on the side.

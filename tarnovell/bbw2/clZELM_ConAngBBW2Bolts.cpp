@@ -164,18 +164,33 @@ void clZELM_ConAngBBW2::siteConnection(std::shared_ptr<host::ZeLMSectionCatalogu
   // with the second's cleat alone moved the rows by the difference of the two.
   const auto mainCleatL1 = [&](int32_t first) { return num(present(first) ? cttxtFirstL1 : cttxtSecondL1); };
   const auto mainCleatL2 = [&](int32_t first) { return num(present(first) ? cttxtFirstL2 : cttxtSecondL2); };
+  // Secondary beams that meet the main beam apart along it leave no bolt line through both sides' cleats: each
+  // cleat is then bolted to the main beam on its own, as a cleat without a partner on the far side is.
+  const bool apart = SecondariesMeetApart();
+  auto mainGroup = [&](const Group& both, double colLeft, const std::string& colMiddle, double colRight,
+                       double rowUp, const std::string& rowMiddle, double rowDown) {
+    const auto one = [&](const Group& g) {
+      const int16_t angPl = (!present(g.a) && present(g.b)) ? flgAngPlR : flgAngPlL;
+      make(g, colLeft, colMiddle, colRight, rowUp, rowMiddle, rowDown, mainCleatL1(g.a), mainCleatL2(g.a), angPl);
+    };
+    if (!apart || !present(both.a) || !present(both.b)) return one(both);
+    Group alone = both;
+    alone.b = 0;
+    one(alone);
+    alone = both;
+    alone.a = 0;
+    one(alone);
+  };
   auto mainLeft = [&] {
-    const Group g{FL, SL, FL, MasterID, &cttxtMainBoltData, &MainBolt, num(cttxtHoleDiamMain), 4, 0, 0, 0};
-    const int16_t angPl = (!present(FL) && present(SL)) ? flgAngPlR : flgAngPlL;
-    make(g, num(cttxtMainRowUpLC), text(cttxtMainRowMiddleLC), num(cttxtMainRowLowLC), num(cttxtMainColRightLC),
-         text(cttxtMainColMidleLC), num(cttxtMainColLeftLC), mainCleatL1(FL), mainCleatL2(FL), angPl);
+    mainGroup({FL, SL, FL, MasterID, &cttxtMainBoltData, &MainBolt, num(cttxtHoleDiamMain), 4, 0, 0, 0},
+              num(cttxtMainRowUpLC), text(cttxtMainRowMiddleLC), num(cttxtMainRowLowLC), num(cttxtMainColRightLC),
+              text(cttxtMainColMidleLC), num(cttxtMainColLeftLC));
   };
   auto mainRight = [&] {
-    const Group g{FR, SR, FR, MasterID, &cttxtMainBoltData, &MainBolt, num(cttxtHoleDiamMain), 6, 0, -1, -1};
-    const int16_t angPl = (!present(FR) && present(SR)) ? flgAngPlR : flgAngPlL;
     // The rows go in as the fields give them, top down, through one cleat or both (BoltCleat lays them so).
-    make(g, num(cttxtMainRowUpRC), text(cttxtMainRowMiddleRC), num(cttxtMainRowLowRC), num(cttxtMainColLeftRC),
-         text(cttxtMainColMidleRC), num(cttxtMainColRightRC), mainCleatL1(FR), mainCleatL2(FR), angPl);
+    mainGroup({FR, SR, FR, MasterID, &cttxtMainBoltData, &MainBolt, num(cttxtHoleDiamMain), 6, 0, -1, -1},
+              num(cttxtMainRowUpRC), text(cttxtMainRowMiddleRC), num(cttxtMainRowLowRC), num(cttxtMainColLeftRC),
+              text(cttxtMainColMidleRC), num(cttxtMainColRightRC));
   };
   auto firstBeam = [&] {
     const Group g{FL, FR, FL, FirstSlaveID, &cttxtFirstBoltData, &FirstSlaveBolt, num(cttxtHoleDiamFirst), 5,

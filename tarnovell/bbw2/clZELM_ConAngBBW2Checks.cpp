@@ -12,6 +12,7 @@
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMProfileGeometry.h"
+#include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
@@ -233,7 +234,7 @@ std::optional<clZELM_ConAngBBW2::MainRowSpan> clZELM_ConAngBBW2::MainRowsSpan(co
   MainRowSpan span;
   span.extent = alongWeb(a ? first : second);
   span.to = span.extent;
-  if (a && b) {
+  if (a && b && !SecondariesMeetApart()) {
     // Each beam's cleats stand with their middle at its axis offset above the main beam's axis.
     span.both = true;
     span.secondLength = second.plate ? second.width : second.l1;
@@ -336,10 +337,39 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       return r;
   }
   if (mainBolted) {
-    // A main-beam group with both beams' cleats on its side is laid from the first beam's cleat through the second's.
-    if (auto r = common::RefusedBoltsAcrossApart("Site connection", "secondary beams", "main beam", SecondariesApart,
-                                                 (FL && SL) || (FR && SR), kWeldedMainLegs))
-      return r;
+    // Beams that meet the main beam apart along it have each cleat bolted to the main beam on its own: sound only
+    // where one side's bolts, through the main beam's web, come out clear of the other side's cleats and end (their
+    // nuts stand there), and so their holes clear of the other's. A side's cleats reach its web's half and their
+    // leg from its axis; its bolts its web's half, their farthest column and the hole.
+    if (SecondariesMeetApart() && ((FL && SL) || (FR && SR))) {
+      const auto leg = [&](const SideCleat& c) { return c.plate ? c.l2 : legWidth(c, true); };
+      // A beam's flanges count where they stand at the level of the other beam's cleats (a beam set higher, or
+      // shallower); at one level its flanges lie above and below them.
+      const auto flangesBy = [&](int32_t beam, const SideCleat& other, const std::string& otherAxis) {
+        const std::optional<std::array<double, 2>> web = SecondaryWebSpan(beam);
+        const double middle = vb::Val(otherAxis), half = (other.plate ? other.width : other.l1) / 2;
+        return !web || middle - half < (*web)[0] || middle + half > (*web)[1];
+      };
+      double columns = 0;
+      for (const BoltLineFields* line : {&layout.mainColL, &layout.mainColR})
+        columns = std::max(columns, std::max(vb::Val(line->firstEdge), vb::Val(line->lastEdge)) +
+                                        sum(spacings(line->spacing)) + mainHoles.columns.reach);
+      const double cleats1 = ReachAlongMain(FirstSlaveID, leg(first), flangesBy(FirstSlaveID, second,
+                                                                                layout.secondAxisOffset));
+      const double cleats2 = ReachAlongMain(SecondSlaveID, leg(second), flangesBy(SecondSlaveID, first,
+                                                                                  layout.firstAxisOffset));
+      const double least = std::max(ReachAlongMain(FirstSlaveID, columns, false) + cleats2,
+                                    ReachAlongMain(SecondSlaveID, columns, false) + cleats1);
+      if (std::fabs(SecondariesApart) < least) {
+        const int decimals = common::DisplayDecimals();
+        return std::string("Site connection: the secondary beams meet the main beam ") +
+               common::MeasuredText(std::fabs(SecondariesApart)) +
+               " apart along it: its bolts pass through both sides' cleats within " +
+               common::MeasuredText(common::kMeetingApartTolerance) + " apart, and each side's own cleats from " +
+               vb::CStr(common::ShownLowerBound(least, decimals)) +
+               " apart; choose " + kWeldedMainLegs;
+      }
+    }
     // A main-beam group goes through the first beam's cleat on its side, else the second beam's (`MainRowsSpan`).
     const auto mainGroup = [&](const char* rowsLine, const char* columnsLine, bool left, bool a,
                                const BoltLineFields& rows, const std::string& columnEdge,
@@ -349,6 +379,20 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       if (!along) return std::nullopt;
       const SideCleat& c = a ? first : second;
       if (auto r = refusedRows(kMainPage, rowsLine, rows, along->extent, mainHoles.rows)) return r;
+      // Apart, the second beam's cleat on this side is bolted on its own, by the same fields over its own length.
+      const bool secondAlone = a && !along->both && (left ? SL : SR);
+      if (secondAlone) {
+        if (auto r = refusedRows(kMainPage, rowsLine, rows, second.plate ? second.width : second.l1,
+                                 mainHoles.rows))
+          return r;
+        for (const std::string* edge : {&columnEdge, &farColumnEdge})
+          if (auto r = refusedLine(kMainPage, columnsLine, "leg", *edge, columns.spacing,
+                                   second.plate ? second.l2 : legWidth(second, true), mainHoles.columns))
+            return r;
+        if (auto r = (second.plate ? common::RefusedInFoldBend : common::RefusedInAngleRoot)(
+                std::string(kMainPage) + ", " + columnsLine, vb::Val(columnEdge), second.flat, mainHoles.columns))
+          return r;
+      }
       // With both beams' cleats on this side the rows, laid over the first beam's cleat, pass through the second
       // beam's cleat too: cleats set at other levels leave bolts beside it, holding nothing there. Read from the
       // first cleat's top, the second spans drop .. drop + its length; from its bottom, the rest of the first's.
@@ -457,6 +501,34 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     return r;
   return offWeb(kSecondPage, "second slave beam", SecondSlaveID, SL, SR, second, layout.secondRow,
                 layout.secondAxisOffset);
+}
+
+bool clZELM_ConAngBBW2::SecondariesMeetApart() const {
+  return std::fabs(SecondariesApart) > common::kMeetingApartTolerance;
+}
+
+double clZELM_ConAngBBW2::ReachAlongMain(int32_t secondary, double leg, bool flanges) const {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  int32_t main = MasterID;
+  if (!geom || !struct_ || !env.IsValidId(main) || !env.IsValidId(secondary)) return 0;
+  try {
+    std::shared_ptr<host::ZeLMProfileGeometry> m = checked(env.NewProfileGeometry());
+    m->Load(main, 0);
+    std::shared_ptr<host::ZeLMProfileGeometry> s = checked(env.NewProfileGeometry());
+    s->Load(secondary, 0);
+    const auto axis = [](const Plane4& p) { return Vector3{p[0], p[1], p[2]}; };
+    // A beam met askew crosses the main beam's web over a longer stretch than its thickness; its legs lie along it.
+    const double across = std::sin(geom->AngleBetween(axis(m->Plane(0)), axis(s->Plane(0))));
+    if (!(std::fabs(across) > 1e-9)) return 0;
+    std::shared_ptr<host::ZeLMSectionCatalogue> c = checked(env.NewSectionCatalogue());
+    c->SelectByMember(secondary);
+    const double scale = struct_->MemberScaleFactor(secondary);
+    const double web = struct_->MemberWebThickness(secondary) * scale / 2 / std::fabs(across) + leg;
+    const double flange = flanges ? c->Width() * c->ScaleFactor() / 2 / std::fabs(across) : 0.0;
+    return std::max(web, flange);
+  } catch (const com::ComError&) {
+    return 0;
+  }
 }
 
 double clZELM_ConAngBBW2::SecondHeelBeyondFirst() const {

@@ -14,6 +14,7 @@
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "tarnovell/geometry/member_snapshot.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
@@ -219,6 +220,13 @@ void clZELM_ConAngBCF::NDSCalc(const std::array<com::Variant, 5>& vDim) {
   rn.get(stored, [&] { return snapshotEntry(vDim, 0); });
   std::unique_ptr<clZELM_NDS> nds;
   rn([&] { nds = std::make_unique<clZELM_NDS>(*checked(gActiveDoc)); });
+  // A web cleat bent from a flat stands the flat's width high, whatever the length of its legs (the stored length):
+  // the refit, which fits a length between the beam's flanges and spreads the rows over it, spread them over the
+  // legs (an IPE 300 turned 10 degrees made an IPE 330: rows 38 and 37 from the ends of a cleat 90 high, their holes
+  // across its edges). The bent cleat keeps its place and its rows.
+  bool bent = false;
+  rn([&] { bent = BentPlateWidth(gMacroEnv, ctTypFlAng->Value().toString()).has_value(); });
+  if (bent) return;
   // A beam of another depth is refitted: the cleat keeps its length and upper offset where it still fits, the lower
   // offset takes the change, so a beam made deeper or shallower and brought back gets the cleat it had.
   if (MovedFromSnapshot(dH2, stored)) rn([&] { checked(nds)->NDSRecalcCtrl(*this, false, 1); });

@@ -392,7 +392,9 @@ class clZELM_ConAngBCW2 {
     std::string columnsText, rowsText;
     double slotLength = 0, slotRotation = 0;  // both 0 unless the group's slotted holes are on
   };
-  ColumnGroupFields columnGroupFields(int row, const CleatParamReader& read);
+  // With `alone` 1 or 2, the group as that beam lays it through its own cleat alone, placed on its own faces (the
+  // beams meet the column apart: `ColumnGroupsApart`).
+  ColumnGroupFields columnGroupFields(int row, const CleatParamReader& read, int alone = 0);
   // The group as the generator lays it from the members as they are (no parts): its first bolt, bolt axis and
   // column direction, both lists with the signs they are handed over with. Fails where a face cannot be read.
   BoltLayout LayColumnGroup(int row, const ColumnGroupFields& fields);
@@ -453,8 +455,8 @@ class clZELM_ConAngBCW2 {
   std::optional<std::string> RefusedStoredValue();
   // What the bolt layout cannot build, the parameters read through `read` (the stored set, or the dialog's fields at
   // Apply and OK), on the members as they are now: a cleat that would run into a column flange; beams that meet the
-  // column apart along it where a column group is bolted through the cleats of both (`BeamsApart`, from the member
-  // analysis); a bolt on a beam leg of a cleat that is switched on and bolted off its cleat (its rows past the
+  // column apart along it (`BeamsApart`, from the member analysis) where their cleats cannot be placed, or where each
+  // beam's own column bolts would stand on the other beam; a bolt on a beam leg of a cleat that is switched on and bolted off its cleat (its rows past the
   // cleat's length or a bent plate's width, a rolled angle's columns past its leg); a column group's bolt off a cleat
   // it passes through. Nothing when every bolt lies on its cleats.
   std::optional<std::string> RefusedBoltLayout(const CleatParamReader& read);
@@ -554,16 +556,22 @@ class clZELM_ConAngBCW2 {
   // on) inside every cleat they list, to the drawing's touch tolerance (all shifts where they list none).
   std::pair<double, double> edgeShiftKeepingBolts(int g, bool along, double radius,
                                                   const std::array<std::optional<CleatOnColumn>, 8>& cleats,
-                                                  const CleatParamReader& read);
+                                                  const CleatParamReader& read, int alone = 0);
   // The same shifts cleat by cleat (positions 1-8; all shifts for a cleat neither group lists), of which
   // `edgeShiftKeepingBolts` is the common part; with `centres` the shifts that keep the bolts' centres on each leg.
   std::array<std::pair<double, double>, 8> edgeShiftPerCleat(int g, bool along, double radius,
                                                              const std::array<std::optional<CleatOnColumn>, 8>& cleats,
-                                                             const CleatParamReader& read, bool centres = false);
-  // Whether a column group's bolts cannot stand on both beams' cleats of its kind at any edge along the column: the
-  // two legs share no stretch of the column (beams met apart), the fault the site options mend.
-  bool ColumnCleatsShareNoStretch(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
-                                  const CleatParamReader& read);
+                                                             const CleatParamReader& read, bool centres = false,
+                                                             int alone = 0);
+  // Whether column group `g` (and the other of its kind) is laid for each beam through its own cleat alone: the
+  // beams meet the column apart (`BeamsApart`) and their legs of that kind share no stretch of the column (no edge
+  // along it stands a bolt on both), so that no bolt could pass through both.
+  bool ColumnGroupsApart(int g, const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+                         const CleatParamReader& read);
+  // Where column groups are laid for each beam alone: the refusal when one beam's bolts, out of the column web, would
+  // stand on the other beam's end or cleats (the distance apart from which they stand clear named); nothing else.
+  std::optional<std::string> RefusedColumnBoltsOnOtherBeam(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+                                                           const CleatParamReader& read);
   // Multiple copy: the set of IdConnection's connection, generated as a new record and stored with it.
   void onMCopy();
 

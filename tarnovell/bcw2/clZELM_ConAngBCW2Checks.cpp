@@ -225,19 +225,19 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBoltLayout(const CleatParam
   // Beams that meet the column apart along it leave the column groups, laid from one beam's cleats, beside the
   // other's. Where the cleats can be placed on the members, the groups themselves decide, bolt by bolt: beams a
   // little apart (a sloped beam's axis crosses the web face beyond its end, 2.6 at 30 degrees, where both ends meet
-  // the column at one point) hold every bolt in both cleats. The distance then only words a refusal it causes: where
-  // the two beams' legs share no stretch of the column at all; elsewhere the refusal names the cleats and the edges
-  // (beam 1 sloped 31 degrees with the level beam's L 50x5 kept, no edge lays the holes past the folded cleat's bend
-  // and within the L 50x5's leg: the words of beams met 2.7 apart named no fault).
+  // the column at one point) hold every bolt in both cleats. Where the two beams' legs share no stretch of the column
+  // at all, each beam's cleats are bolted on their own (`ColumnGroupsApart`), sound where one beam's bolts come out
+  // of the web clear of the other beam; the distance alone words a refusal only where the cleats cannot be placed.
   const std::optional<std::string> apart = common::RefusedBoltsAcrossApart(
       kBCW2SiteConnection, "beams", "column", BeamsApart,
       columnBolted && (bothBeams(7, 8, 11, 12) || bothBeams(9, 10, 13, 14)), WeldedColumnLegs().c_str());
   if (apart && !cleats) return apart;
   if (auto r = RefusedBeamLegBolts(read)) return r;
-  // The column groups, laid from one beam's cleats through both beams' cleats, once each cleat's own bolts hold.
+  // The column groups, laid from one beam's cleats through both beams' cleats (or each beam's alone), once each
+  // cleat's own bolts hold.
   if (cleats && columnBolted) {
-    std::optional<std::string> r = trusted(RefusedColumnBolts(*cleats, read));
-    return r && apart && ColumnCleatsShareNoStretch(*cleats, read) ? apart : r;
+    if (auto r = trusted(RefusedColumnBolts(*cleats, read))) return r;
+    return trusted(RefusedColumnBoltsOnOtherBeam(*cleats, read));
   }
   return std::nullopt;
 }

@@ -24,6 +24,7 @@
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/upright_member.h"
 
 namespace tarnovell {
 
@@ -254,11 +255,12 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
   const double radius = columnHoleRadius([&] { return bcw2::readNumber(read(P(kColumnHoleDiameter))); });
   const double tolerance = common::TouchTolerance();
   std::shared_ptr<host::ZeLMParamValue> parser = checked(checked(gMacroEnv)->NewParamValue());
-  for (int g = 0; g < 4; ++g) {
+  // A group, or where the beams meet apart each beam's own (`alone`), judged as the generator lays it.
+  const auto judged = [&](int g, int alone) -> std::optional<std::string> {
     const ColumnGroupCheck& check = kGroupChecks[g];
-    const ColumnGroupFields f = columnGroupFields(g, read);
+    const ColumnGroupFields f = columnGroupFields(g, read, alone);
     const std::vector<int> listed = listedCleats(check, f, cleats);
-    if (listed.empty()) continue;
+    if (listed.empty()) return std::nullopt;
     const BoltLayout layout = LayColumnGroup(g, f);
     const std::vector<Point3> points = common::BoltGroupPoints(layout.origin, layout.x, layout.y, layout.columns,
                                                                layout.columnCount, layout.rows, layout.rowCount);
@@ -289,7 +291,7 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
                 group + (alongColumns ? ", columns" : ", rows"), alongColumns ? f.columnsText : f.rowsText, *parser,
                 common::SlottedLineHole(2 * radius, f.slotLength, f.slotRotation, alongColumns)))
           return r;
-      continue;
+      return std::nullopt;
     }
     if (missed < 0)
       if (auto r = refusedInRoot(g, f, listed, cleats, points, radius, read)) return r;
@@ -314,7 +316,7 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
     // other held: the bolts move with either field by one per unit.
     bool mended = false;
     for (const bool along : {true, false}) {
-      const auto [least, most] = edgeShiftKeepingBolts(g, along, radius, cleats, read);
+      const auto [least, most] = edgeShiftKeepingBolts(g, along, radius, cleats, read, alone);
       if (!(least <= most) || (least <= kOnEdge && most >= -kOnEdge)) continue;
       const int field = along ? check.alongField : check.acrossField;
       const std::string shown = read(P(field)).toString();
@@ -331,7 +333,7 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
     // Where no edge along the column lays every hole in every cleat, the two cleats whose bounds part and the figures:
     // the one that wants the holes furthest along, the one that allows them least far.
     if (!mended) {
-      const auto shifts = edgeShiftPerCleat(g, true, radius, cleats, read);
+      const auto shifts = edgeShiftPerCleat(g, true, radius, cleats, read, false, alone);
       int wants = -1, allows = -1;
       for (int k = 0; k < 8; ++k) {
         if (!std::isfinite(shifts[k].first) && !std::isfinite(shifts[k].second)) continue;
@@ -351,6 +353,12 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
     }
     if (!own) line += std::string(mended ? "; or choose " : "; choose ") + WeldedColumnLegs();
     return line;
+  };
+  for (int g = 0; g < 4; ++g) {
+    const bool apart = ColumnGroupsApart(g, cleats, read);
+    for (const int alone : {0, 1, 2})
+      if ((alone != 0) == apart)
+        if (auto r = judged(g, alone)) return r;
   }
   return std::nullopt;
 }
@@ -412,9 +420,9 @@ std::optional<std::string> clZELM_ConAngBCW2::refusedInRoot(
 
 std::pair<double, double> clZELM_ConAngBCW2::edgeShiftKeepingBolts(
     int g, bool along, double radius, const std::array<std::optional<CleatOnColumn>, 8>& cleats,
-    const CleatParamReader& read) {
+    const CleatParamReader& read, int alone) {
   double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
-  for (const auto& [lo, hi] : edgeShiftPerCleat(g, along, radius, cleats, read)) {
+  for (const auto& [lo, hi] : edgeShiftPerCleat(g, along, radius, cleats, read, false, alone)) {
     least = std::max(least, lo);
     most = std::min(most, hi);
   }
@@ -423,7 +431,7 @@ std::pair<double, double> clZELM_ConAngBCW2::edgeShiftKeepingBolts(
 
 std::array<std::pair<double, double>, 8> clZELM_ConAngBCW2::edgeShiftPerCleat(
     int g, bool along, double radius, const std::array<std::optional<CleatOnColumn>, 8>& cleats,
-    const CleatParamReader& read, bool centres) {
+    const CleatParamReader& read, bool centres, int alone) {
   std::array<std::pair<double, double>, 8> shifts;
   shifts.fill({-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()});
   const auto bolts = [&](const BoltLayout& l) {
@@ -432,7 +440,7 @@ std::array<std::pair<double, double>, 8> clZELM_ConAngBCW2::edgeShiftPerCleat(
   // Both groups of the kind read the same edges: a shift must suit both (beam 1 sloped 30 degrees, the top flange
   // rows' holes lie in both cleats from 7 to 15.7 up the column, the bottom ones' only from 14.93).
   for (int h = g - g % 2; h <= g - g % 2 + 1; ++h) {
-    const ColumnGroupFields f = columnGroupFields(h, read);
+    const ColumnGroupFields f = columnGroupFields(h, read, alone);
     const std::vector<int> listed = listedCleats(kGroupChecks[h], f, cleats);
     if (listed.empty()) continue;
     ColumnGroupFields moved = f;
@@ -458,21 +466,134 @@ std::array<std::pair<double, double>, 8> clZELM_ConAngBCW2::edgeShiftPerCleat(
   return shifts;
 }
 
-bool clZELM_ConAngBCW2::ColumnCleatsShareNoStretch(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
-                                                   const CleatParamReader& read) {
-  for (int g : {0, 2}) {
-    bool both = false;
-    for (int h = g; h < g + 2; ++h)
-      both = both || listedCleats(kGroupChecks[h], columnGroupFields(h, read), cleats).size() == 2;
-    if (!both) continue;
-    double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
-    for (const auto& [lo, hi] : edgeShiftPerCleat(g, true, 0, cleats, read, true)) {
-      least = std::max(least, lo);
-      most = std::min(most, hi);
-    }
-    if (!(least <= most + kOnEdge)) return true;
+bool clZELM_ConAngBCW2::ColumnGroupsApart(int g, const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+                                          const CleatParamReader& read) {
+  if (!(std::fabs(BeamsApart) > common::kMeetingApartTolerance)) return false;
+  // The groups of the kind list both beams' cleats, and their bolts' centres cannot stand on both at any edge along
+  // the column.
+  const int kind = g - g % 2;
+  bool both = false;
+  for (int h = kind; h < kind + 2; ++h)
+    both = both || listedCleats(kGroupChecks[h], columnGroupFields(h, read), cleats).size() == 2;
+  if (!both) return false;
+  double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
+  for (const auto& [lo, hi] : edgeShiftPerCleat(kind, true, 0, cleats, read, true)) {
+    least = std::max(least, lo);
+    most = std::min(most, hi);
   }
-  return false;
+  return !(least <= most + kOnEdge);
+}
+
+std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBoltsOnOtherBeam(
+    const std::array<std::optional<CleatOnColumn>, 8>& cleats, const CleatParamReader& read) {
+  // Each beam's own bolts, as the groups laid for it alone place them.
+  host::ZeLMGeometryService& G = *checked(geom);
+  const Vector3 up = G.Normalize(bcw2::vectorItem(GetData(1)));
+  const double radius = columnHoleRadius([&] { return bcw2::readNumber(read(P(kColumnHoleDiameter))); });
+  std::array<std::vector<Point3>, 2> bolts;
+  Vector3 axis{};
+  for (int g = 0; g < 4; ++g) {
+    if (!ColumnGroupsApart(g, cleats, read)) continue;
+    for (const int alone : {1, 2}) {
+      const ColumnGroupFields f = columnGroupFields(g, read, alone);
+      if (listedCleats(kGroupChecks[g], f, cleats).empty()) continue;
+      const BoltLayout l = LayColumnGroup(g, f);
+      axis = l.x;
+      for (const Point3& p : common::BoltGroupPoints(l.origin, l.x, l.y, l.columns, l.columnCount, l.rows,
+                                                     l.rowCount))
+        bolts[static_cast<std::size_t>(alone - 1)].push_back(p);
+    }
+  }
+  if (bolts[0].empty() && bolts[1].empty()) return std::nullopt;
+  const auto along = [&](const Point3& p) { return dotOf(p, up); };
+  double middle[2] = {0, 0};
+  int count[2] = {0, 0};
+  for (int k = 0; k < 8; ++k)
+    if (cleats[k]) {
+      middle[k / 4] += along(cleats[k]->heel);
+      ++count[k / 4];
+    }
+  if (count[0] == 0 || count[1] == 0) return std::nullopt;
+  const BCW2RoleSet& roles = gBCW2Roles.current;
+  host::ZeLMPartGeometry* ends[2] = {checked(roles.FirstBeam).get(), checked(roles.SecondBeam).get()};
+  // Beam 2 lies this way along the column from beam 1.
+  const double away = middle[1] / count[1] >= middle[0] / count[0] ? 1.0 : -1.0;
+  const Vector3 bolt = G.Normalize(axis);
+  // With beam 2's cleats and bolts moved `s` further along the column, how much further still they must go for no bolt
+  // of either beam to stand on the other beam's cleats (their nuts or heads would) and no two holes to share the web.
+  const auto further = [&](double s) {
+    double need = 0;
+    const auto moved = [&](Point3 p, double by) {
+      for (int i = 0; i < 3; ++i) p[i] += by * up[i];
+      return p;
+    };
+    for (int beam = 0; beam < 2; ++beam) {
+      const double own = beam == 1 ? s : 0.0, other = beam == 1 ? 0.0 : s;
+      for (const Point3& b : bolts[static_cast<std::size_t>(beam)]) {
+        const Point3 p = moved(b, own);
+        for (int k = 4 * (1 - beam); k < 4 * (1 - beam) + 4; ++k) {
+          if (!cleats[k]) continue;
+          CleatOnColumn c = *cleats[k];
+          c.heel = moved(c.heel, other);
+          const OnLeg at = onLeg(c, p);
+          if (std::fabs(at.along) >= c.half + radius || at.out <= -radius || at.out >= c.leg + radius) continue;
+          // The leg's extent along the column, against the hole's.
+          double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+          for (const double side : {-1.0, 1.0})
+            for (const double out : {0.0, c.leg}) {
+              Point3 corner = c.heel;
+              for (int i = 0; i < 3; ++i) corner[i] += side * c.half * c.along[i] + out * c.out[i];
+              lo = std::min(lo, along(corner));
+              hi = std::max(hi, along(corner));
+            }
+          const double t = along(p);
+          need = std::max(need, (beam == 0) == (away > 0) ? t + radius - lo : hi - (t - radius));
+        }
+        // The other beam's end, between its flanges' outer faces and its sides, as it stands before the web.
+        const Point3 q = moved(p, -other);
+        const Plane4 sides[2] = {UprightFaceItem(*ends[1 - beam], 0), UprightFaceItem(*ends[1 - beam], 3)};
+        const Plane4 flanges[2] = {UprightFacePlane(*ends[1 - beam], 0), UprightFacePlane(*ends[1 - beam], 3)};
+        const auto side = [&](const Plane4& f) { return f[0] * q[0] + f[1] * q[1] + f[2] * q[2] + f[3]; };
+        // Between its sides: on the inner side of both (planes facing apart) or of one (facing the same way).
+        const double facing = dotOf(normalOf(sides[0]), normalOf(sides[1]));
+        if (!(side(sides[0]) * side(sides[1]) * facing < 0)) continue;
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (const Plane4& f : flanges) {
+          const double rate = f[0] * up[0] + f[1] * up[1] + f[2] * up[2];
+          if (std::fabs(rate) < 1e-9) continue;
+          const double t = along(q) - side(f) / rate + other;
+          lo = std::min(lo, t);
+          hi = std::max(hi, t);
+        }
+        const double t = along(p);
+        if (!(lo < hi) || t + radius <= lo || t - radius >= hi) continue;
+        need = std::max(need, (beam == 0) == (away > 0) ? t + radius - lo : hi - (t - radius));
+      }
+    }
+    for (const Point3& a : bolts[0])
+      for (const Point3& b0 : bolts[1]) {
+        const Point3 b = moved(b0, s);
+        Vector3 d = fromTo(a, b);
+        const double across = dotOf(d, bolt);
+        for (int i = 0; i < 3; ++i) d[i] -= across * bolt[i];
+        if (std::sqrt(dotOf(d, d)) >= 2 * radius) continue;
+        need = std::max(need, 2 * radius - away * (along(b) - along(a)));
+      }
+    return need;
+  };
+  double s = 0;
+  for (int step = 0; step < 100; ++step) {
+    const double more = further(s);
+    if (!(more > kOnEdge)) break;
+    s += away * more;
+  }
+  if (!(std::fabs(s) > kOnEdge)) return std::nullopt;
+  return std::string(kBCW2SiteConnection) + ": the beams meet the column " +
+         common::MeasuredText(std::fabs(BeamsApart)) +
+         " apart along it, and each beam's column bolts, laid through its own cleats, would stand on the other "
+         "beam's end or cleats or share the web's holes with its bolts: they stand clear from " +
+         vb::CStr(common::ShownLowerBound(std::fabs(BeamsApart) + std::fabs(s), common::DisplayDecimals())) +
+         " apart; choose " + WeldedColumnLegs();
 }
 
 std::optional<std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8>> clZELM_ConAngBCW2::cleatsOfBothBeams(

@@ -54,7 +54,8 @@ constexpr ColumnGroupRow kColumnGroups[4] = {
 
 }  // namespace
 
-clZELM_ConAngBCW2::ColumnGroupFields clZELM_ConAngBCW2::columnGroupFields(int index, const CleatParamReader& read) {
+clZELM_ConAngBCW2::ColumnGroupFields clZELM_ConAngBCW2::columnGroupFields(int index, const CleatParamReader& read,
+                                                                          int alone) {
   const ColumnGroupRow& row = kColumnGroups[index];
   const auto on = [&](int id) {
     try {
@@ -68,6 +69,10 @@ clZELM_ConAngBCW2::ColumnGroupFields clZELM_ConAngBCW2::columnGroupFields(int in
   f.cleat1 = on(row.sw1);
   f.cleat2 = on(row.sw2);
   f.beam1Ref = on(row.refSw1) || on(row.refSw2);
+  if (alone != 0) {
+    (alone == 1 ? f.cleat2 : f.cleat1) = false;
+    f.beam1Ref = alone == 1;
+  }
   f.columnsText = read(P(row.columnsId)).toString();
   f.rowsText = read(P(row.rowsId)).toString();
   if (row.layout == ColumnLayout::Flange) {
@@ -184,6 +189,21 @@ void clZELM_ConAngBCW2::columnGroup(int index) {
   const int32_t cleat1 = bcw2::isOn(P(row.sw1)) ? bcw2::cleatIdOf(*this, row.item1) : 0;
   const int32_t cleat2 = bcw2::isOn(P(row.sw2)) ? bcw2::cleatIdOf(*this, row.item2) : 0;
   if (cleat1 == 0 && cleat2 == 0) return;
+  // Beams that meet the column apart: each beam's cleat is bolted to the web on its own, placed on its own faces.
+  if (cleat1 != 0 && cleat2 != 0) {
+    const auto cleats = cleatsOfBothBeams(StoredParamValue);
+    if (cleats && ColumnGroupsApart(index, *cleats, StoredParamValue)) {
+      for (const int alone : {1, 2}) {
+        const ColumnGroupFields f = columnGroupFields(index, StoredParamValue, alone);
+        BoltLayout l = LayColumnGroup(index, f);
+        if (alone == 1) l.parts.push_back(cleat1);
+        l.parts.push_back(bcw2::idItem(GetData(14)));
+        if (alone == 2) l.parts.push_back(cleat2);
+        makeBoltGroup(BoltC, l, f.slotLength, f.slotRotation, bcw2::number(P(120)), row.group, P(121));
+      }
+      return;
+    }
+  }
   const ColumnGroupFields f = columnGroupFields(index, StoredParamValue);
   BoltLayout l = LayColumnGroup(index, f);
   if (cleat1) l.parts.push_back(cleat1);

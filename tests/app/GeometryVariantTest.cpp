@@ -22,6 +22,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -470,36 +471,85 @@ const Variant kMovedPastEnd{"MovedPastEnd", Change::Along, 3500};
 
 constexpr std::pair<Command, const char*> kCommands[] = {{Command::Update, "Update"}, {Command::Create, "Create"}};
 
+// The two-sided types' secondaries apart along the main member: too far for one line of bolts through both sides'
+// cleats, too near for each side's own (one side's nuts would stand on the other side's cleats or end).
+const Variant kApart50{"Apart50", Change::Along, 50}, kApart200{"Apart200", Change::Along, 200};
+
 // Moved along the main member, the two-sided types bolt their main-member legs with one group through the cleats of
-// both sides: they refuse, naming the options that weld those legs.
+// both sides where the members meet opposite each other, each side's cleats on their own where they meet far enough
+// apart; between the two they refuse, naming the distance that builds and the options that weld those legs.
 TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsAreRefusedNamingTheWeldedOptions) {
   ASSERT_STREQ(kMoved500.name, "Moved500");
-  const std::pair<const SampleType*, const char*> rows[] = {
-      {&tqtest::connection_types::kBBW2,
-       "Site connection: the secondary beams meet the main beam 500 apart along it, and its bolts would pass through "
-       "the cleats of both: choose \"Welded to main beam\" or \"Welded\""},
-      {&tqtest::connection_types::kBCW2,
-       "Site connection: the beams meet the column 500 apart along it, and its bolts would pass through the cleats of "
-       "both: choose \"Welded to column\" or \"Welded to both\""}};
-  for (const auto& [t, reason] : rows)
+  const std::tuple<const SampleType*, const Variant*, const char*> rows[] = {
+      {&tqtest::connection_types::kBBW2, &kApart50,
+       "Site connection: the secondary beams meet the main beam 50 apart along it: its bolts pass through both "
+       "sides' cleats within 1 apart, and each side's own cleats from "},
+      {&tqtest::connection_types::kBCW2, &kApart200,
+       "Site connection: the beams meet the column 200 apart along it, and each beam's column bolts, laid through its "
+       "own cleats, would stand on the other beam's end or cleats or share the web's holes with its bolts: they "
+       "stand clear from "}};
+  for (const auto& [t, variant, reason] : rows)
     for (const auto& [command, name] : kCommands) {
       SCOPED_TRACE(std::string(t->name) + " " + name);
-      const PlayedRow row = play({std::string(t->name) + "_apart_bolted_" + name, t, &kMoved500, command});
+      const PlayedRow row = play({std::string(t->name) + "_apart_bolted_" + name, t, variant, command});
       EXPECT_NE(row.run.out.find(reason), std::string::npos) << row.run.out;
       EXPECT_EQ(row.before, row.after);
       if (command == Command::Update) {
         EXPECT_NE(row.run.out.find("[result] state 0 connection 0"), std::string::npos) << row.run.out;
       }
     }
+  EXPECT_NE(play({"BBW2_apart_words", &tqtest::connection_types::kBBW2, &kApart50, Command::Create})
+                .run.out.find("each side's own cleats from 92 apart; choose \"Welded to main beam\" or \"Welded\""),
+            std::string::npos);
+  EXPECT_NE(play({"BCW2_apart_words", &tqtest::connection_types::kBCW2, &kApart200, Command::Create})
+                .run.out.find("they stand clear from 384 apart; choose \"Welded to column\" or \"Welded to both\""),
+            std::string::npos);
+}
+
+// The two-sided types' secondaries far enough apart along the main member, bolted: each cleat is bolted to the main
+// member on its own, its bolts clear of the other side's cleats and end, from the distance the refusal names on; a
+// step nearer is refused. BBW2: the dialog's L 50x5 with its bolts 25 from the heel from 92, the sample's stored
+// L 90x9 with them 50 from it from 159. BCW2: the dialog's cleats from 384, the sample's stored ones from 449.
+TEST(GeometryVariantRefusal, SecondariesFarApartBoltEachCleatToTheMainMemberOnItsOwn) {
+  // The type, the command, the least distance apart that builds, and the cleats then bolted to the main member.
+  for (const auto& [type, command, name, least, groups] :
+       {std::tuple{&tqtest::connection_types::kBBW2, Command::Create, "Create", 92.0, 4},
+        {&tqtest::connection_types::kBBW2, Command::Update, "Update", 159.0, 4},
+        {&tqtest::connection_types::kBCW2, Command::Create, "Create", 384.0, 8},
+        {&tqtest::connection_types::kBCW2, Command::Update, "Update", 449.0, 8}}) {
+    const Variant atLeast{"AtLeast", Change::Along, least}, nearer{"Nearer", Change::Along, least - 1};
+    for (const Variant* v : {&kMoved500, &atLeast}) {
+      SCOPED_TRACE(std::string(type->name) + " " + v->name + " " + name);
+      const PlayedRow row = play({std::string(type->name) + "_" + v->name + "_" + name, type, v, command});
+      ASSERT_NE(row.after, row.before) << row.run.out;
+      for (const char* word : {"[failed]", "Incorrect data", "does not meet criteria"})
+        EXPECT_EQ(row.run.out.find(word), std::string::npos) << word << "\n" << row.run.out;
+      EXPECT_TRUE(tqtest::unsound(row.run.findings).empty()) << tqtest::listed(tqtest::unsound(row.run.findings));
+      const int64_t main = dumpedMember(row.after, row.members[0])["id"].get<int64_t>();
+      int throughMain = 0;
+      for (const json& g : row.after["boltGroups"]) {
+        const std::vector<int64_t> parts = g["parts"].get<std::vector<int64_t>>();
+        if (std::find(parts.begin(), parts.end(), main) == parts.end()) continue;
+        ++throughMain;
+        EXPECT_EQ(parts.size(), 2u) << "a group through the main member and one cleat: " << g.dump();
+      }
+      EXPECT_EQ(throughMain, groups) << "each cleat bolted to the main member";
+    }
+    SCOPED_TRACE(std::string(type->name) + " nearer " + name);
+    const PlayedRow row = play({std::string(type->name) + "_nearer_" + name, type, &nearer, command});
+    EXPECT_NE(row.run.out.find(" from " + std::to_string(static_cast<int>(least)) + " apart"), std::string::npos)
+        << row.run.out;
+    EXPECT_EQ(row.after, row.before);
+  }
 }
 
 // Through the dialog the same refusal keeps the dialog open with the user's values: the welded option it names chosen
 // there, OK builds a connection that holds together.
 TEST(GeometryVariantRefusal, SecondariesApartRefusedInTheDialogBuildOnceTheWeldedOptionIsChosen) {
-  for (const auto& [t, site] : {std::pair{&tqtest::connection_types::kBBW2, &kBBW2WeldedMain},
-                                {&tqtest::connection_types::kBCW2, &kBCW2WeldedColumn}}) {
+  for (const auto& [t, site, variant] : {std::tuple{&tqtest::connection_types::kBBW2, &kBBW2WeldedMain, &kApart50},
+                                         {&tqtest::connection_types::kBCW2, &kBCW2WeldedColumn, &kApart200}}) {
     SCOPED_TRACE(t->name);
-    const VariantCase c{std::string(t->name) + "_apart_mended", t, &kMoved500, Command::Create};
+    const VariantCase c{std::string(t->name) + "_apart_mended", t, variant, Command::Create};
     const PlayedRow row = playWith(c, [&](const std::vector<std::string>& members, const std::filesystem::path& dir) {
       std::string s = "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n";
       for (const std::string& m : members) s += "pick " + m + "\n";
@@ -528,8 +578,8 @@ TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsBuildUpToOneApart) 
   const Variant oneApart{"OneApart", Change::Along, 1}, pastOne{"PastOneApart", Change::Along, 1.01};
   const std::pair<const SampleType*, const char*> rows[] = {
       {&tqtest::connection_types::kBBW2,
-       "Site connection: the secondary beams meet the main beam 1.01 apart along it, and its bolts would pass "
-       "through the cleats of both"}};
+       "Site connection: the secondary beams meet the main beam 1.01 apart along it: its bolts pass through both "
+       "sides' cleats within 1 apart"}};
   for (const auto& [t, reason] : rows)
     for (const auto& [command, name] : kCommands) {
       SCOPED_TRACE(std::string(t->name) + " " + name);
@@ -691,6 +741,8 @@ INSTANTIATE_TEST_SUITE_P(Types, GeometryVariant, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<VariantCase>& info) { return info.param.name; });
 
 // A row listed as one that must build names a row that is played: a name mistyped would leave its row free to refuse.
+
+
 TEST(GeometryVariantRows, EveryRowThatMustBuildIsPlayed) {
   const std::vector<VariantCase> played = cases();
   for (const std::string& row : rowsThatMustBuild())

@@ -47,6 +47,7 @@ const Variant kPlan5{"Plan5", Change::Plan, 5};
 const Variant kPlan30{"Plan30", Change::Plan, 30};
 const Variant kPlanMinus30{"PlanMinus30", Change::Plan, -30};
 const Variant kPlan40{"Plan40", Change::Plan, 40};
+const Variant kPlan45{"Plan45", Change::Plan, 45};
 const Variant kPlanMinus45{"PlanMinus45", Change::Plan, -45};
 const Variant kPlanMinus75{"PlanMinus75", Change::Plan, -75};
 const Variant kPlanMinus82{"PlanMinus82", Change::Plan, -82};
@@ -336,7 +337,7 @@ std::vector<EditCase> cases() {
     out.push_back(row(kHor, *v, "ShorterAngle", "dialog set txtLenAng 120"));
   out.push_back(row(kHor, kPlan30, "ShorterAngle", "dialog set txtLenAng 130"));
   out.push_back(refusedRow(kHor, kPlan30, "AngleShortOfTheWeb", "dialog set txtLenAng 120",
-                           "Stiffener, Length: allowed 121 .. 32767 to lap the secondary web by the hole of a bolt"));
+                           "Stiffener, Length: allowed 125 .. 32767 to lap the secondary web by the hole of a bolt"));
   out.push_back(row(kFlan, kSquare, "ShorterAngle", "dialog set txtLenAng 130"));
   out.push_back(row(kFlan, kPlan30, "ShorterAngle", "dialog set txtLenAng 160"));
   out.push_back(row(kFlan, kPlanMinus30, "ShorterAngle", "dialog set txtLenAng 120"));
@@ -1007,22 +1008,44 @@ TEST_P(OneEditSloped, BCW2DefaultsBuildSoundly) {
 // its rim round the bolt as well as its line: on either side, on the default angle and a shorter one (150), every
 // Create builds soundly with nothing within the rims of its bolts' heads and nuts. Why: turned 40 degrees, the 150
 // angle's bolt had its M16 head's rim 3.88 inside the main web, clear of its line.
+// The web bolt's hole runs through the secondary web's whole thickness: turned 45 degrees with the angle on the side
+// whose far face comes nearer the main web (+45 on the left, -45 on the right), a 150 angle laps the web too little
+// for it and is refused with the length that fits, which builds, the side chosen before or after it. Why: built, its
+// hole broke 1.12 out of the web's far face, clear of the cut end on the angle's face.
 TEST(StifAngHorTurnedInPlan, TheHeadFacingTheMainWebClearsIt) {
-  const std::vector<std::string> none;
-  for (const Variant* v : {&kPlan30, &kPlanMinus30, &kPlan40, &kPlanMinus45})
-    for (const std::vector<std::string>& edits :
-         {none, {"dialog set txtLenAng 150"}, {"dialog click optRight"}}) {
-      std::string name = std::string("StifAngHor_") + v->name;
-      for (const std::string& e : edits) name += "_" + e.substr(e.rfind(' ') + 1);
-      SCOPED_TRACE(name);
-      const EditCase c{name, &types::kHor, v, edits, true, {}};
-      const PlayedEdit p = playEdits(*c.type, sceneFor(c), c.edit, c.name);
-      ASSERT_TRUE(p.run.checked) << p.run.out << p.run.err;
-      const tqtest::RowVerdict verdict = tqtest::judgeRow(p.run, p.before, p.after, false, false);
-      EXPECT_TRUE(verdict.faults.empty()) << tqtest::listed(verdict.faults) << "\n" << p.run.out;
-      EXPECT_FALSE(verdict.refused) << p.run.out;
-      EXPECT_TRUE(p.run.findings.headRims.empty()) << tqtest::listed(p.run.findings.headRims);
+  const std::string right = "dialog click optRight", shorter = "dialog set txtLenAng 150";
+  const std::string lapsWeb = "Stiffener, Length: allowed 151 .. 32767 to lap the secondary web by the hole of a bolt";
+  struct Row {
+    const Variant* variant;
+    std::vector<std::string> edits;
+    std::string refusal;  // empty: builds
+  };
+  std::vector<Row> rows;
+  for (const Variant* v : {&kPlan30, &kPlanMinus30, &kPlan40, &kPlan45, &kPlanMinus45}) {
+    const bool farFaceNearer = std::abs(v->amount) == 45;
+    rows.push_back({v, {}, ""});
+    rows.push_back({v, {right}, ""});
+    rows.push_back({v, {shorter}, farFaceNearer && v->amount > 0 ? lapsWeb : ""});
+    rows.push_back({v, {shorter, right}, farFaceNearer && v->amount < 0 ? lapsWeb : ""});
+  }
+  rows.push_back({&kPlan45, {"dialog set txtLenAng 151"}, ""});
+  rows.push_back({&kPlanMinus45, {right, "dialog set txtLenAng 151"}, ""});
+  rows.push_back({&kPlanMinus45, {"dialog set txtLenAng 151", right}, ""});
+  for (const Row& r : rows) {
+    std::string name = std::string("StifAngHor_") + r.variant->name;
+    for (const std::string& e : r.edits) name += "_" + e.substr(e.rfind(' ') + 1);
+    SCOPED_TRACE(name);
+    const EditCase c{name, &types::kHor, r.variant, r.edits, true, {}};
+    const PlayedEdit p = playEdits(*c.type, sceneFor(c), c.edit, c.name);
+    ASSERT_TRUE(p.run.checked) << p.run.out << p.run.err;
+    const tqtest::RowVerdict verdict = tqtest::judgeRow(p.run, p.before, p.after, false, false);
+    EXPECT_TRUE(verdict.faults.empty()) << tqtest::listed(verdict.faults) << "\n" << p.run.out;
+    EXPECT_EQ(verdict.refused, !r.refusal.empty()) << p.run.out;
+    if (!r.refusal.empty()) {
+      EXPECT_NE(p.run.out.find(r.refusal), std::string::npos) << p.run.out;
     }
+    EXPECT_TRUE(p.run.findings.headRims.empty()) << tqtest::listed(p.run.findings.headRims);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Beam1, OneEditSloped,

@@ -32,6 +32,9 @@
 namespace resized_sweep {
 
 using nlohmann::json;
+using tqtest::countedIds;
+using tqtest::modelIfWritten;
+using tqtest::prefixedAliases;
 using tqtest::Change;
 using tqtest::SampleType;
 
@@ -84,22 +87,6 @@ std::string nextSize(const std::string& section, int step) {
   return to < 0 || to >= static_cast<long>(series.size()) ? std::string() : series[static_cast<std::size_t>(to)];
 }
 
-std::string joined(const std::string& prefix, const std::vector<std::string>& aliases) {
-  std::string out;
-  for (const std::string& a : aliases) out += " " + prefix + a;
-  return out;
-}
-
-json readIf(const std::filesystem::path& file) {
-  return std::filesystem::exists(file) ? tqtest::readModel(file) : json();
-}
-
-std::vector<int64_t> idsFrom(int64_t first, std::size_t count) {
-  std::vector<int64_t> out;
-  for (std::size_t k = 0; k < count; ++k) out.push_back(first + static_cast<int64_t>(k));
-  return out;
-}
-
 // The session, each step dumped to a file of its own in `dir`; the scene holds the picked members, then the same
 // resized alike and moved far off ("C" before their aliases), then the connection the Create makes.
 std::string sessionScript(const ResizeCase& c, const std::string& alias, const std::string& section,
@@ -111,12 +98,12 @@ std::string sessionScript(const ResizeCase& c, const std::string& alias, const s
   const auto dump = [&](const char* name) { return "dump " + (dir / name).string() + "\n"; };
   std::string s = std::string(c.inches ? "set MEASUREMENT 0\n" : "set MEASUREMENT 1\n") + dump("before.json");
   s += tqtest::createThroughDialog(t, "dialog click " + std::string(t.ok) + "\n") + dump("created.json");
-  s += "connection @last members" + joined("", picked) + "\n";
+  s += "connection @last members" + prefixedAliases("", picked) + "\n";
   s += "member " + alias + " section " + section + "\n" + dump("resized.json");
   s += "run " + prog + "Update\n" + dump("updated.json");
   s += "select " + made + "\narun " + prog + "Modify\ndialog click " + t.ok + "\n" + dump("modified.json");
-  s += "connection " + made + " members" + joined("C", tqtest::copyOrder(t, picked)) + (t.copyNew ? " copy new" : "") +
-       "\nrun " + prog + "Copy\n" + dump("copied.json");
+  s += "connection " + made + " members" + prefixedAliases("C", tqtest::copyOrder(t, picked)) +
+       (t.copyNew ? " copy new" : "") + "\nrun " + prog + "Copy\n" + dump("copied.json");
   return s;
 }
 
@@ -151,7 +138,7 @@ TEST_P(ResizedSweep, TheResizedMemberIsBuiltOnSoundlyOrRefusedAlikeByEveryComman
   std::ofstream(dir / "scene.json") << scene.dump(2);
   std::ofstream(dir / "script.txt") << sessionScript(c, alias, section, dir);
   const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
-  const json before = readIf(dir / "before.json"), created = readIf(dir / "created.json");
+  const json before = modelIfWritten(dir / "before.json"), created = modelIfWritten(dir / "created.json");
   ASSERT_FALSE(created.is_null()) << run.err << run.out;
 
   std::vector<std::string> faults;
@@ -165,10 +152,10 @@ TEST_P(ResizedSweep, TheResizedMemberIsBuiltOnSoundlyOrRefusedAlikeByEveryComman
   }
   ASSERT_TRUE(run.checked) << run.err << run.out;
 
-  const json resized = readIf(dir / "resized.json"), updated = readIf(dir / "updated.json"),
-             modified = readIf(dir / "modified.json"), copied = readIf(dir / "copied.json");
+  const json resized = modelIfWritten(dir / "resized.json"), updated = modelIfWritten(dir / "updated.json"),
+             modified = modelIfWritten(dir / "modified.json"), copied = modelIfWritten(dir / "copied.json");
   const int64_t made = static_cast<int64_t>(2 * n + 1);
-  const std::vector<int64_t> own = idsFrom(1, n), copy = idsFrom(static_cast<int64_t>(n) + 1, n);
+  const std::vector<int64_t> own = countedIds(1, n), copy = countedIds(static_cast<int64_t>(n) + 1, n);
   const bool updateRefused = tqtest::withoutEmptyRecords(resized) == tqtest::withoutEmptyRecords(updated);
   const std::string state = tqtest::stateLine(run.out);
   if (updateRefused) {
@@ -200,16 +187,6 @@ TEST_P(ResizedSweep, TheResizedMemberIsBuiltOnSoundlyOrRefusedAlikeByEveryComman
   if (faults.empty()) std::filesystem::remove_all(dir);
 }
 
-// Rows left out, faults still open: the column cleat connection on a beam turned 10 degrees in plan, the beam made a
-// size deeper or shallower, Update lays the column bolts through its web cleats with holes 1-2 across the cleats'
-// edges, while Modify + OK and the Copy refuse them in other words (millimetres); in inches Modify + OK rebuilds the
-// Update's build otherwise.
-bool leftOut(const std::string& name) {
-  for (const char* open : {"BCF_Millimetres_PlanPlus10_Secondary", "BCF_Inches_PlanPlus10_Secondary"})
-    if (name.rfind(open, 0) == 0) return true;
-  return false;
-}
-
 std::vector<ResizeCase> cases() {
   std::vector<ResizeCase> out;
   for (const SampleType* t : tqtest::allSampleTypes())
@@ -221,7 +198,7 @@ std::vector<ResizeCase> cases() {
                                                                               : std::string("Secondary");
             const std::string name = std::string(t->name) + (inches ? "_Inches_" : "_Millimetres_") + v.name + "_" +
                                      which + (step > 0 ? "Larger" : "Smaller");
-            if (!leftOut(name)) out.push_back({name, t, inches, &v, m, step});
+            out.push_back({name, t, inches, &v, m, step});
           }
   return out;
 }

@@ -112,11 +112,11 @@ const Refusal kRefusals[] = {
      "Stiffener, Gap of the angle: allowed 57 .. 32767 to keep the angle out of the main beam's web"},
     {"StifAngHor", Change::Plan, {30}, "Update",
      "Bolts through the secondary web: Edge distance and first Bolt spacing adding up to 100 puts a bolt with a hole "
-     "(diameter 18) past the edge of the angle where it laps the secondary web: at least 112"},
+     "(diameter 18) past the edge of the angle where it laps the secondary web: at least 116"},
     {"StifAngHor", Change::Plan, {45}, "Update",
      "Bolts through the secondary web: Edge distance and first Bolt spacing adding up to 100 puts a bolt with a hole "
-     "(diameter 18) past the edge of the angle where it laps the secondary web: at least 135, with Bolt spacing after "
-     "the first adding up to at most 56 in all (now 70)"},
+     "(diameter 18) past the edge of the angle where it laps the secondary web: at least 142, with Bolt spacing after "
+     "the first adding up to at most 49 in all (now 70)"},
     {"StifAngVert", Change::Slope, {}, kEveryCommand, kLevel},
     {"StifAngVert", Change::Plan, {-45, 45}, kEveryCommand,
      "The secondary beam may be turned in plan by at most 40 degrees: the angle's bolts are not laid for a beam "

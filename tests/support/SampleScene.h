@@ -3,6 +3,7 @@
 // its members by alias, the stored connection of the type that the tables regenerate (as the sample stores it, or as
 // the library stores it after a build), the copies they make, and what a run said.
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -106,6 +107,25 @@ inline const nlohmann::json& storedAsBuilt(const SampleType& t) {
   for (const char* key : {"parameters", "layoutVersion", "dimensionSnapshot"})
     if (model["connections"][0].contains(key)) stored[key] = model["connections"][0][key];
   return done.emplace(t.name, stored).first->second;
+}
+
+// The aliases as a script line lists them, each after a blank and `prefix` (" CMB CS1").
+inline std::string prefixedAliases(const std::string& prefix, const std::vector<std::string>& aliases) {
+  std::string out;
+  for (const std::string& a : aliases) out += " " + prefix + a;
+  return out;
+}
+
+// The model a script's `dump` wrote to `file`; null where the run stopped before it.
+inline nlohmann::json modelIfWritten(const std::filesystem::path& file) {
+  return std::filesystem::exists(file) ? readModel(file) : nlohmann::json();
+}
+
+// `count` ids from `first` on: the members a scene lists one after another.
+inline std::vector<int64_t> countedIds(int64_t first, std::size_t count) {
+  std::vector<int64_t> out;
+  for (std::size_t k = 0; k < count; ++k) out.push_back(first + static_cast<int64_t>(k));
+  return out;
 }
 
 // The members a Copy takes, in its order: the type's copy order over the stored connection's members.
