@@ -288,8 +288,11 @@ void fitToExtent(const BoltLine& line, double length, bool defaultSplit, int16_t
   com::ResumeNext rn;
   host::ZeLMParamValue& list = *line.list;
   if (defaultSplit) {
-    rn([&] { writeWorkedOut(*line.first, com::Variant(length * 0.25), precision); });
-    rn([&] { writeWorkedOut(list, com::Variant(vb::CStr(vb::Round(length * 0.5, imperial ? 1 : 0))), precision); });
+    // The edges share what the rounded distance leaves: a quarter of the length beside a rounded half stood the
+    // group off the leg's middle (4.72 in: 1.18 / 2.4 / 1.14), and a side read from a member's axes then moved it.
+    const double spacing = vb::Round(length * 0.5, imperial ? 1 : 0);
+    rn([&] { writeWorkedOut(*line.first, com::Variant((length - spacing) / 2), precision); });
+    rn([&] { writeWorkedOut(list, com::Variant(vb::CStr(spacing)), precision); });
   }
   // What the list's box shows is what the line holds (the text just written, or what the user left there).
   double sum = 0;

@@ -114,9 +114,10 @@ void edgeTyped(const BoltLine& line, bool typedFirst, int16_t precision);
 // back as the list's length + 1. Lowers the edge gate while it writes; false (nothing done) while events are off.
 bool spacingChanged(const BoltLine& line, const BoltLineGates& gates);
 
-// The fit of a line to a new extent `length` (a cleat leg just recounted): with `defaultSplit` the first edge takes a
-// quarter of it (written at `precision`) and the spacing list one distance of half of it, rounded to 1 decimal in
-// inches and to whole millimetres (halves to even), written as text; then, always, the last edge takes what the first
+// The fit of a line to a new extent `length` (a cleat leg just recounted): with `defaultSplit` the spacing list takes
+// one distance of half of it, rounded to 1 decimal in inches and to whole millimetres (halves to even), written as
+// text, and the first edge half of what that distance leaves (written at `precision`): the group stands in the
+// middle of the extent whatever the rounding; then, always, the last edge takes what the first
 // edge (as read back) and the distances of the list leave, written at `precision`. The remainder is not tested: a
 // list longer than the extent gives a negative last edge. Every write is shown at once.
 void fitToExtent(const BoltLine& line, double length, bool defaultSplit, int16_t precision, bool imperial);

@@ -28,6 +28,10 @@ using com::checked;
 
 namespace {
 
+// How far from a right angle two directions still count as square: far above the rounding of a unit vector read from
+// a member's axes, far below any lean a drawing means.
+constexpr double kSquareAngle = 1e-9;
+
 // What a beam-side builder reads: bolt set, parameters of its group (by id), slot switch and values.
 struct BeamSideIds {
   int boltData, hole, upSide, centerSide, botSide, centerTop, columnEdge;
@@ -90,6 +94,11 @@ int32_t clZELM_ConAngBCW2::AddBoltGroupOnLeg(LegBoltGroup g, BoltLayout* layoutO
   const Vector3 N0 = normalOf(pg->Plane(0)), N1 = normalOf(pg->Plane(1)), N2 = normalOf(pg->Plane(2));
   const Vector3 r = normalOf(UprightFacePlane(*checked(gBCW2Roles.current.FirstBeam), 3));
   const double half = Pi / 2;
+  // The far edge is taken only where the row normal clearly leans away from r. A flange cleat runs square to beam 1's
+  // flange face, so its row normal stands at a right angle to r: there the last bits of the members' axes (a beam
+  // rolled a half turn or drawn end to start) would pick the edge, and an inch group whose two edges differ
+  // (1.18 and 1.14) moved 0.04 in with the description. Square takes the top edge, whatever the rounding.
+  const auto farEdge = [&](const Vector3& rowNormal) { return G.AngleBetween(rowNormal, r) > half + kSquareAngle; };
   BoltLayout l;
   Point3 O = start;
   if (IsBentPlateCode(code)) {
@@ -97,7 +106,7 @@ int32_t clZELM_ConAngBCW2::AddBoltGroupOnLeg(LegBoltGroup g, BoltLayout* layoutO
     S.MovePoint(O, N2, -(s * a / 2));
     S.MovePoint(O, N0, g.CleatL2);
     S.MovePoint(O, N1, s * b / 2);
-    S.MovePoint(O, N1, G.AngleBetween(N1, r) > half ? -g.RowEdgeBottom : -g.RowEdgeTop);
+    S.MovePoint(O, N1, farEdge(N1) ? -g.RowEdgeBottom : -g.RowEdgeTop);
     Vector3 u{};
     GetVectorForUpLeg(u, g.CleatID);
     S.MovePoint(O, u, g.ColumnEdge);
@@ -108,7 +117,7 @@ int32_t clZELM_ConAngBCW2::AddBoltGroupOnLeg(LegBoltGroup g, BoltLayout* layoutO
     S.MovePoint(O, N0, g.CleatL1);
     const bool L = bcw2::isOn(P(141)) && g.AngleSection;
     S.MovePoint(O, L ? N1 : N2, g.ColumnEdge);
-    S.MovePoint(O, N0, G.AngleBetween(N0, r) > half ? -g.RowEdgeBottom : -g.RowEdgeTop);
+    S.MovePoint(O, N0, farEdge(N0) ? -g.RowEdgeBottom : -g.RowEdgeTop);
     l.y = L ? N1 : N2;
     l.x = L ? negated(N2) : N1;
   }

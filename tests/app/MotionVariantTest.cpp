@@ -284,15 +284,10 @@ const std::vector<std::string> kPairMotions = {"Turned37Far", "MainReversed", "S
 //   BBW and BCF on a pair turned in plan, the secondary drawn end to start (BCF: or rolled): the cleat takes the other side of its web
 //   (the side follows its own y), the acute side for the obtuse, and the bolt column from its end is proposed 5 mm
 //   farther (96 for 91): the main-web bolts of BBW 8.2 mm along the main member.
-//   BCW2 in inches, the secondary drawn otherwise (and, sloped, the model turned and moved far off): the bolts through
-//   the column 0.04 in along it.
 const std::vector<std::string> kPairsOpen = {
     "BBW_PlanPlus30_SecondaryReversed",       "BBW_PlanMinus30_SecondaryReversed",
     "BCF_PlanPlus30_SecondaryReversed",       "BCF_PlanMinus30_SecondaryReversed",
     "BCF_PlanPlus30_SecondaryRolled",         "BCF_PlanMinus30_SecondaryRolled",
-    "BCW2_Inches_SecondaryReversed",          "BCW2_Inches_SecondaryRolled",
-    "BCW2_InchesSlopePlus10_SecondaryReversed", "BCW2_InchesSlopePlus10_SecondaryRolled",
-    "BCW2_InchesSlopePlus10_Turned37Far",
 };
 
 struct Case {
@@ -442,14 +437,28 @@ const SampleType kCleBBWWelded = [] {
   return t;
 }();
 
+// BCW2 with the first beam's flange cleats' rows off their middle (25 and 35 from the ends of the 120 cleats): a flange
+// cleat stands square to the beam's flange, and which end its first edge is taken from must follow the cleat, not
+// the last bits of the beam's axes. Not drawn end to start: its web cleats then take the other side of its web (the
+// side follows its own y) while its flange rows stay, a build neither the same nor mirrored whole.
+const SampleType kBCW2UnequalEdges = [] {
+  SampleType t = tqtest::connection_types::kBCW2;
+  t.name = "BCW2UnequalEdges";
+  t.dialog = {"dialog set txtUpSideFlange1 25"};
+  return t;
+}();
+
 std::vector<Case> cases() {
   std::vector<Case> out;
   std::vector<const SampleType*> types = tqtest::allSampleTypes();
   types.push_back(&kCleBBWWelded);
+  types.push_back(&kBCW2UnequalEdges);
   for (const SampleType* t : types)
     for (Command command : {Command::Create, Command::Update, Command::UpdateAfterCreate})
       for (const Motion& m : kMotions) {
         if (t == &kCleBBWWelded && command == Command::Update) continue;  // the sample stores the bolted set
+        if (t == &kBCW2UnequalEdges && (command == Command::Update || m.name == std::string("SecondaryReversed")))
+          continue;  // the sample stores its own edges
         // The Update of a left or right set as it reads the side back: on the mirrored scene, where a side turns over.
         if (command == Command::UpdateAfterCreate && !m.mirrored) continue;
         const std::string row = std::string(t->name) + (command == Command::Create   ? "_Create"
@@ -466,15 +475,17 @@ std::vector<Case> cases() {
       for (Command command : {Command::Create, Command::UpdateAfterCreate, Command::ModifyAfterCreate})
         for (const Motion& m : kMotions) {
           if (std::find(kPairMotions.begin(), kPairMotions.end(), m.name) == kPairMotions.end()) continue;
-          if (t == &kCleBBWWelded && pair.how.inches) continue;  // its typed gap is a millimetre figure
+          // Their typed figures are millimetres.
+          if ((t == &kCleBBWWelded || t == &kBCW2UnequalEdges) && pair.how.inches) continue;
+          if (t == &kBCW2UnequalEdges && m.name == std::string("SecondaryReversed")) continue;
           const std::string open = std::string(t->name) + "_" + pair.name + "_" + m.name;
           if (std::find(kPairsOpen.begin(), kPairsOpen.end(), open) != kPairsOpen.end()) continue;
           const std::string row = std::string(t->name) + "_" + pair.name +
                                   (command == Command::Create              ? "_Create"
                                    : command == Command::UpdateAfterCreate ? "_Update"
                                                                            : "_Modify");
-          // The welded StifCleBBW is its edits; every other type on its dialog's proposal.
-          out.push_back({row + "_" + m.name, t, command, &m, &pair, t == &kCleBBWWelded});
+          // The welded StifCleBBW and BCW2 with unequal edges are their edits; every other type on its proposal.
+          out.push_back({row + "_" + m.name, t, command, &m, &pair, t == &kCleBBWWelded || t == &kBCW2UnequalEdges});
         }
   return out;
 }

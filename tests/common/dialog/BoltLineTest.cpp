@@ -365,8 +365,8 @@ TEST_F(CountRuleTest, TheEdgeRuleWritesThroughTheLinesOwnEdgeWrite) {
 
 namespace {
 
-// The fit of a line to a leg just recounted: a default split (quarter edge, one half-length distance as text) when
-// asked, and always the last edge as the rest.
+// The fit of a line to a leg just recounted: a default split (one half-length distance as text, the group centred
+// round it) when asked, and always the last edge as the rest.
 TEST_F(CountRuleTest, AFitSplitsTheLegAndTheLastEdgeTakesTheRest) {
   struct Case {
     double length;
@@ -375,9 +375,10 @@ TEST_F(CountRuleTest, AFitSplitsTheLegAndTheLastEdgeTakesTheRest) {
     double first, last;
   };
   const Case cases[] = {
-      {120, false, "60", 30, 30},       // a quarter, a half, a quarter
-      {125, false, "62", 31.25, 31.75},  // 62.5 goes to the even 62; the first edge is not rounded
-      {8.5, true, "4.2", 2.125, 2.175},  // inches: the half to one decimal, 4.25 to the even 4.2
+      {120, false, "60", 30, 30},      // a quarter, a half, a quarter
+      {125, false, "62", 31.5, 31.5},  // 62.5 goes to the even 62; the edges share the rest, unrounded
+      {8.5, true, "4.2", 2.15, 2.15},  // inches: the half to one decimal, 4.25 to the even 4.2
+      {4.72, true, "2.4", 1.16, 1.16}, // 2.36 rounds up: a quarter (1.18) would leave 1.14 at the other end
       {0, false, "0", 0, 0},
   };
   for (const Case& c : cases) {
