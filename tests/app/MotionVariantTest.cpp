@@ -281,9 +281,9 @@ const std::vector<std::string> kPairMotions = {"Turned37Far", "MainReversed", "S
 
 // The type, pair and motion ("BBW_PlanPlus30_SecondaryReversed") whose build still changes with the description, for
 // every command: left out of the table until they are mended.
-//   BBW and BCF on a pair turned in plan, the secondary drawn end to start (BCF: or rolled): the cleat takes the other side of its web
-//   (the side follows its own y), the acute side for the obtuse, and the bolt column from its end is proposed 5 mm
-//   farther (96 for 91): the main-web bolts of BBW 8.2 mm along the main member.
+//   BBW and BCF on a pair turned in plan, the secondary drawn end to start (BCF: or rolled): the cleat takes the
+//   other side of its web (the side follows its own y), the acute side for the obtuse, and the bolt column from its
+//   end is proposed 5 mm farther (96 for 91): the main-web bolts of BBW 8.2 mm along the main member.
 const std::vector<std::string> kPairsOpen = {
     "BBW_PlanPlus30_SecondaryReversed",       "BBW_PlanMinus30_SecondaryReversed",
     "BCF_PlanPlus30_SecondaryReversed",       "BCF_PlanMinus30_SecondaryReversed",
