@@ -13,8 +13,13 @@
 
 namespace common {
 
+// How far from an exact angle (square, level, along) two directions read from members' axes still count as at it:
+// far above the rounding a unit vector read from a member's axes carries (1.2e-16 rad for a beam rolled a half turn),
+// far below any lean a drawing means.
+inline constexpr double kAxisRoundingAngle = 1e-9;
+
 // Whether a member whose own z is `z` (world coordinates) stands upside down.
-inline bool PointsDown(const host::Vector3& z) { return z[2] < -1e-9; }
+inline bool PointsDown(const host::Vector3& z) { return z[2] < -kAxisRoundingAngle; }
 
 // A member's axes (rows x, y, z, origin, world coordinates) read upright: the same member rolled back a half turn,
 // its y and z turned over, when its z points down; true when they were turned.

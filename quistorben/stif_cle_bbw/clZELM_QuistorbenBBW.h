@@ -19,6 +19,7 @@
 #include "common/BoltGroupRules.h"
 #include "common/ConnectionRecord.h"
 #include "common/StoredValueChecks.h"
+#include "common/geometry/UprightFaces.h"
 #include "common/geometry/GeometryNames.h"
 #include "host/Types.h"
 #include "platform/com/ClassRegistry.h"
@@ -279,7 +280,7 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   double ZAxisAngle = 0, XAxisAngle = 0;
   // Whether the members' z axes, read upright, lie along each other: the angle between them is 0 but for the
   // rounding a member's roll leaves in its axes (1.2e-16 rad for a beam rolled a half turn).
-  bool LevelAlike() const { return std::fabs(std::sin(ZAxisAngle)) < 1e-9; }
+  bool LevelAlike() const { return std::fabs(std::sin(ZAxisAngle)) < common::kAxisRoundingAngle; }
   Plane4 HSPPlane0{}, HSPPlane3{};
   bool SlaveSideFlag = false;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/geometry/UprightFaces.h"
 #include "common/geometry/section_codes.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -27,10 +28,6 @@ namespace tarnovell {
 using com::checked;
 
 namespace {
-
-// How far from a right angle two directions still count as square: far above the rounding of a unit vector read from
-// a member's axes, far below any lean a drawing means.
-constexpr double kSquareAngle = 1e-9;
 
 // What a beam-side builder reads: bolt set, parameters of its group (by id), slot switch and values.
 struct BeamSideIds {
@@ -98,7 +95,7 @@ int32_t clZELM_ConAngBCW2::AddBoltGroupOnLeg(LegBoltGroup g, BoltLayout* layoutO
   // flange face, so its row normal stands at a right angle to r: there the last bits of the members' axes (a beam
   // rolled a half turn or drawn end to start) would pick the edge, and an inch group whose two edges differ
   // (1.18 and 1.14) moved 0.04 in with the description. Square takes the top edge, whatever the rounding.
-  const auto farEdge = [&](const Vector3& rowNormal) { return G.AngleBetween(rowNormal, r) > half + kSquareAngle; };
+  const auto farEdge = [&](const Vector3& rowNormal) { return G.AngleBetween(rowNormal, r) > half + common::kAxisRoundingAngle; };
   BoltLayout l;
   Point3 O = start;
   if (IsBentPlateCode(code)) {
