@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ValueRanges.h"
 #include "platform/com/Variant.h"
 #include "platform/com/vb.h"
 
@@ -97,10 +98,9 @@ inline bool HolesClearOfEnds(double nearEdge, double farEdge, double gap, double
 // last distance cut the end holes across the angle's end, where 14.5 / 18 18 / 14.5 holds them.
 inline std::optional<double> EvenSpacingHolesApart(double even, int gaps, double length, double gap, double hole,
                                                    int decimals) {
-  const double step = std::pow(10.0, -std::max(decimals, 0));
   const double widest = length - gap - hole;
   if (even >= hole && even * gaps <= widest + 1e-9) return even;
-  const double least = std::ceil(hole / step - 1e-9) * step;
+  const double least = ShownLowerBound(hole, decimals);
   if (least * gaps > widest + 1e-9) return std::nullopt;
   return least;
 }
