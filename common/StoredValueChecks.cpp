@@ -203,12 +203,64 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
   // in place, the spacings; with the first bolt past where the last may stand, the edge distance while the spacings
   // fit.
   if (!(span > 0)) return words(edge, last) + "at most " + vb::CStr(ShownUpperBound(most, decimals));
-  if (first <= most + slack)
-    return words(spacings, last) + "at most " + vb::CStr(ShownUpperBound(most - first, decimals)) + " in all";
+  // The spacings are named where spacings fit at all with the first bolt where it is, their holes apart: an edge
+  // typed 91 on a 100 leg left "at most 0 in all" for two columns, a figure that cuts their holes into each other.
+  const double roomForSpacings = most - first;
+  const bool spacingsFit = !holed || spacing.size() * std::max(hole.leastSpacing(), 0.0) <= roomForSpacings + slack;
+  if (first <= most + slack && (spacingsFit || !(least + span <= most + slack)))
+    return words(spacings, last) + "at most " + vb::CStr(ShownUpperBound(roomForSpacings, decimals)) + " in all";
   if (least + span <= most + slack)
     return words(edge, last) + "at most " + vb::CStr(ShownUpperBound(most - span, decimals));
   return words(spacings, last) + "at most " + vb::CStr(ShownUpperBound(most - shownLeast, decimals)) +
          " in all, with " + std::string(fields.first) + " " + vb::CStr(shownLeast);
+}
+
+std::optional<std::string> RefusedPlateOutOfReach(const std::string& caption, const char* reacher, const char* plate,
+                                                  double extent, double from, double to) {
+  if (from <= extent && to >= 0) return std::nullopt;
+  const std::string words = caption + ": the " + reacher + " reach " + MeasuredText(extent) + " along the line, ";
+  const std::string beyond = from > extent ? MeasuredText(from - extent) + " short of where the " + plate + " begins"
+                                           : std::string("and the ") + plate + " ends " + MeasuredText(-to) + " before them";
+  return words + beyond + ": no Edge distance lays a bolt on it";
+}
+
+std::optional<std::string> RefusedBoltLineFromEitherEnd(const std::string& caption, const char* plate, double first,
+                                                         const std::vector<double>& spacing, double last,
+                                                         const LineStretch& stretch, const LineHole& hole,
+                                                         const LineFieldNames& fields) {
+  const auto fromFirst = [&] {
+    return RefusedBoltLine(caption, plate, first, spacing, stretch.from, stretch.to, hole, fields);
+  };
+  const auto fromLast = [&] {
+    return RefusedBoltLine(caption, plate, last, spacing, stretch.extent - stretch.to, stretch.extent - stretch.from,
+                           hole, fields);
+  };
+  // Both edges below 0: the spacings carry the bolts past both ends of the line, and are the field to name (a list
+  // typed 500 on a 120 cleat centred its two rows -190 from either end).
+  const double span = Span(spacing);
+  if (first < 0 && last < 0 && span > 0) {
+    const double room = (stretch.to - hole.reach) - (stretch.from + hole.reach);
+    if (auto refusal = fromFirst(); refusal && refusal->find(std::string(fields.first) + " ") != std::string::npos)
+      return caption + ": " + std::string(fields.spacing) + " adding up to " + vb::CStr(span) + " puts a bolt" +
+             (hole.diameter > 0 ? " with " + HoleWords(hole) : std::string()) + " past " + EdgeOf(plate) +
+             ": at most " + vb::CStr(ShownUpperBound(std::max(room, 0.0), DisplayDecimals())) + " in all";
+  }
+  // An edge below 0 is the rest of the line the dialog worked out from the other, which the user typed: the line is
+  // read from that edge first, so the words name it, its value and the bound that fits.
+  if (first < 0 && !(last < 0)) {
+    if (auto refusal = fromLast()) return refusal;
+    return fromFirst();
+  }
+  if (auto refusal = fromFirst()) return refusal;
+  return fromLast();
+}
+
+std::optional<std::string> RefusedBoltLineFromEitherEnd(const std::string& caption, const char* plate, double first,
+                                                         const std::string& spacing, host::ZeLMParamValue& parser,
+                                                         double last, const LineStretch& stretch,
+                                                         const LineHole& hole) {
+  return RefusedBoltLineFromEitherEnd(caption, plate, first, CountedSpacings(parser, com::Variant(spacing)), last,
+                                      stretch, hole);
 }
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,

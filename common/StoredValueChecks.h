@@ -155,6 +155,33 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
                                            const std::string& spacing, host::ZeLMParamValue& parser, double from,
                                            double to, const LineHole& hole);
 
+// Where a line read from either end lies: the plate (or the band of it the bolts must keep to) `from` .. `to` along the
+// line, the line's edges measured from 0 and from `extent`.
+struct LineStretch {
+  double from = 0, to = 0, extent = 0;
+};
+// A line whose two Edge distances are both given (`first` from the line's start, `last` from its end, the spacings
+// between), which a generator may lay from either end: judged from each (RefusedBoltLine). The words name the field
+// the user can have typed: an edge below 0 is the rest of the line the dialog worked out from the other edge, so the
+// line is read from the other edge first; with both edges below 0 the spacings carried the bolts past both ends, and
+// they are named with the most they may add up to.
+std::optional<std::string> RefusedBoltLineFromEitherEnd(const std::string& caption, const char* plate, double first,
+                                                         const std::vector<double>& spacing, double last,
+                                                         const LineStretch& stretch, const LineHole& hole = {},
+                                                         const LineFieldNames& fields = {});
+// The same with the spacings as the list's text, split by `parser` as the generators split it.
+std::optional<std::string> RefusedBoltLineFromEitherEnd(const std::string& caption, const char* plate, double first,
+                                                         const std::string& spacing, host::ZeLMParamValue& parser,
+                                                         double last, const LineStretch& stretch,
+                                                         const LineHole& hole);
+
+// A line whose bolts can stand only on a stretch `extent` long (its cleat), while the plate they must pass through
+// lies wholly beside it, `from` .. `to` along the line measured alike (a secondary's web beside cleats set too high or
+// too low): the refusal naming the stretch the line reaches and how far short of the plate it ends, in the form
+// RefusedBoltLine names a plate too narrow. Nothing where the two overlap.
+std::optional<std::string> RefusedPlateOutOfReach(const std::string& caption, const char* reacher, const char* plate,
+                                                  double extent, double from, double to);
+
 // Where the named section's legs turn flat from its heel (AngleFlatFromHeel), read from the section catalogue and
 // scaled into the drawing; 0 for any section but a rolled angle (a bent plate's bend is judged by its own rules) and
 // for no name. Its legs are one thickness: the thicker figure the catalogue holds is taken.

@@ -180,7 +180,22 @@ void edgeTyped(const BoltLine& line, bool typedFirst, int16_t precision) {
   else
     writeLength(other, rest, precision);
   other.HoldDisplay(false);
-  if (line.edited) *line.edited = typedFirst ? 1 : 2;
+}
+
+void rememberTypedEdge(forms::TextBox& box, int16_t& edited, int16_t edge) {
+  box.KeyDown.subscribe([&edited, edge](int16_t& keyCode, int16_t) {
+    if (forms::keyEditsText(keyCode)) edited = edge;
+  });
+}
+
+void extentChanged(const BoltLine& line, const BoltLineGates& gates) {
+  FlagOnExit<int16_t> reopen(gates.edgeHandlersOn, 0, -1);
+  if (!gates.eventsOn()) return;
+  line.list->HoldDisplay(true);
+  int16_t k = -1;
+  const double s = sumSpacingList(*line.list, k);
+  if (line.holdExtent) line.holdExtent();
+  balanceEdges(line, line.extent(), s, gates.precision);
 }
 
 bool groupOutgrowsExtent(const BoltLine& line, double extent, double gap, double hole) {
