@@ -1470,6 +1470,62 @@ INSTANTIATE_TEST_SUITE_P(Gaps, StoredStiffenerGap,
                                            StoredGapCase{"UnderTheRounding", 0.2}),
                          [](const ::testing::TestParamInfo<StoredGapCase>& i) { return i.param.name; });
 
+// Every clip-angle type's cleat of each section up to an L 120, then its length typed: the bolt lines the dialog
+// proposed for the section follow the length (their edges were proposed, not typed), and OK builds soundly. Why: the
+// recount for a new length marked the top edge proposed for a 120 cleat as typed; on a cleat typed 80 its 30 put the
+// two rows' last edge at -10, and OK refused rows that fit 10 / 60 / 10.
+std::vector<EditCase> cleatSectionCases() {
+  using namespace types;
+  struct Cleat {
+    const SampleType* type;
+    const char *section, *length;
+  };
+  const Cleat cleats[] = {{&kBBW, "cboTypAng", "txtLenAng"},          {&kBCW, "cboTypAng", "txtLenAng"},
+                          {&kBCF, "cboFlAng", "txtLenFlAng"},         {&kBBW2, "cboFirstProfileType", "txtFirstL1"},
+                          {&kBCW2, "cmbAngleSide1", "txtL1AngleSide1"}, {&kBCPin, "cboAngleSec", "txtAngleLenght"}};
+  std::vector<EditCase> out;
+  for (const Cleat& c : cleats)
+    for (const char* section : {"L 50x5", "L 70x7", "L 90x9", "L 100x10", "L 120x12"})
+      for (const char* length : {"80", "100", "150", "250"}) {
+        std::string name = std::string(section).substr(2) + "_" + length;
+        name[name.find('x')] = '_';
+        EditCase e = row(*c.type, kSquare, name.c_str(), std::string("dialog choose ") + c.section + " " + section);
+        e.edit.push_back(std::string("dialog set ") + c.length + " " + length);
+        out.push_back(e);
+      }
+  return out;
+}
+
+// An edge typed too far, or spacings too long, on a line the dialog keeps whole by working out the other edge: the
+// refusal names the field the user typed, its value and the bound that fits, never the edge worked out below 0.
+std::vector<EditCase> typedLineCases() {
+  using namespace types;
+  const auto typed = [](const SampleType& t, const char* name, const char* edit, const char* words) {
+    return typedStays(refusedRow(t, kSquare, name, edit, words));
+  };
+  return {
+      typed(kBBW2, "MainRightColumnsFarEdgeTyped", "dialog set txtMainColRightRC 91",
+            "Holes/Bolts main beam, right columns: Edge distance 91 puts a bolt with a hole (diameter 18) past the "
+            "leg's edge: at most 41"),
+      typed(kBBW2, "MainLeftColumnsNearEdgeTyped", "dialog set txtMainColLeftLC 91",
+            "Holes/Bolts main beam, left columns: Edge distance 91 puts a bolt with a hole (diameter 18) past the "
+            "leg's edge: at most 41"),
+      typed(kBCF, "BeamRowsTopEdgeTyped", "dialog set txtRowEdgeTW 500",
+            "Web cleat bolts on the beam, rows: Edge distance 500 puts a bolt with a hole (diameter 18) past the "
+            "cleat's edge: at most 51"),
+      typed(kBCF, "ColumnRowsTopEdgeTyped", "dialog set txtRowEdgeTWA 500",
+            "Web cleat bolts on the column, rows: Edge distance 500 puts a bolt with a hole (diameter 18) past the "
+            "cleat's edge: at most 51"),
+      typed(kBCF, "BeamRowsSpacingTyped", "dialog set txtDistRowsW 500",
+            "Web cleat bolts on the beam, rows: Bolt spacing adding up to 500 puts a bolt with a hole (diameter 18) "
+            "past the cleat's edge: at most 102 in all"),
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(CleatSections, OneEdit, ::testing::ValuesIn(cleatSectionCases()),
+                         [](const ::testing::TestParamInfo<EditCase>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(TypedLines, OneEdit, ::testing::ValuesIn(typedLineCases()),
+                         [](const ::testing::TestParamInfo<EditCase>& i) { return i.param.name; });
 INSTANTIATE_TEST_SUITE_P(Types, OneEdit, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<EditCase>& i) { return i.param.name; });
 INSTANTIATE_TEST_SUITE_P(Controls, OneEdit, ::testing::ValuesIn(controlCases()),
