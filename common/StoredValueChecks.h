@@ -131,7 +131,8 @@ bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double fr
 // on the plate). Given the diameter of the line's holes (`hole`), each hole must also lie wholly on the plate, its
 // bolt at least its radius from either edge (HolesClearOfEnds): the words then name the hole, cut across the edge or
 // carried past it, and the figure that keeps it on the plate; and no two neighbouring holes may cut into each other
-// (RefusedBoltSpacing).
+// (RefusedBoltSpacing). Where no Edge distance lays the spacings on the plate, an edge below 0 (the rest of a line
+// worked out round spacings typed too long) has the spacings lead the words.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double extent);
 // The fields a refusal of a line names: its first bolt's distance and its spacings. A line whose first bolt stands
@@ -162,9 +163,9 @@ struct LineStretch {
 };
 // A line whose two Edge distances are both given (`first` from the line's start, `last` from its end, the spacings
 // between), which a generator may lay from either end: judged from each (RefusedBoltLine). The words name the field
-// the user can have typed: an edge below 0 is the rest of the line the dialog worked out from the other edge, so the
-// line is read from the other edge first; with both edges below 0 the spacings carried the bolts past both ends, and
-// they are named with the most they may add up to.
+// the user can have typed: an edge below 0 is the rest of the line the dialog worked out, so the line is read from the
+// other edge first, unless the spacings alone run past the plate: then from the edge below 0, whose words lead with
+// the spacings (RefusedBoltLine).
 std::optional<std::string> RefusedBoltLineFromEitherEnd(const std::string& caption, const char* plate, double first,
                                                          const std::vector<double>& spacing, double last,
                                                          const LineStretch& stretch, const LineHole& hole = {},

@@ -320,6 +320,14 @@ void fitToExtent(const BoltLine& line, double length, bool defaultSplit, int16_t
   });
   bool empty = false;
   rn.get(empty, [&] { return list.Value().toString().empty(); });
+  // The edges follow by the line's edge memory: the last edge the user typed is kept, edges the dialog proposed are
+  // centred on the new extent; a first edge typed, and a line without a memory, keep the first edge.
+  const int16_t memory = defaultSplit || !line.edited ? 1 : *line.edited;
+  if (memory == 2) {
+    rn([&] { writeWorkedOut(*line.first, com::Variant((length - line.last->NumericValue()) - sum), precision); });
+    return;
+  }
+  if (memory != 1) rn([&] { writeWorkedOut(*line.first, com::Variant((length - sum) / 2), precision); });
   rn([&] {
     const double first = line.first->NumericValue();
     writeWorkedOut(*line.last, com::Variant(empty ? length - first : (length - first) - sum), precision);

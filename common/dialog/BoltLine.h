@@ -134,9 +134,10 @@ bool spacingChanged(const BoltLine& line, const BoltLineGates& gates);
 // The fit of a line to a new extent `length` (a cleat leg just recounted): with `defaultSplit` the spacing list takes
 // one distance of half of it, rounded to 1 decimal in inches and to whole millimetres (halves to even), written as
 // text, and the first edge half of what that distance leaves (written at `precision`): the group stands in the
-// middle of the extent whatever the rounding; then, always, the last edge takes what the first
-// edge (as read back) and the distances of the list leave, written at `precision`. The remainder is not tested: a
-// list longer than the extent gives a negative last edge. Every write is shown at once.
+// middle of the extent whatever the rounding; without it the edges follow the line's edge memory (`edited`): a last
+// edge the user typed is kept and the first takes the rest, a group the dialog proposed is centred first. Then the
+// last edge takes what the first edge (as read back) and the distances of the list leave, written at `precision`.
+// The remainder is not tested: a list longer than the extent gives a negative edge. Every write is shown at once.
 void fitToExtent(const BoltLine& line, double length, bool defaultSplit, int16_t precision, bool imperial);
 
 // Whether a line's group, its count and spacings kept and centred on a new extent `extent` (a length typed), would

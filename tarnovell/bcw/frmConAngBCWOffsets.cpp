@@ -134,9 +134,9 @@ void frmConAngBCW::txtLenAngU_Change() {
     } else {
       // A rolled angle's length is the line of the flange rows and of the column bolts through it: each is laid
       // again by its edge memory (the edge the user typed kept, a proposal centred), and the positions beside them
-      // follow the new length, as the opening lays them. Left alone, the lines no longer added up, the next opening laid them again and Modify +
-      // OK without an edit moved the bolts by the difference (10 on a cleat typed 130 for 120); the positions
-      // stored were those of the old length.
+      // follow the new length, as the opening lays them. Left alone, the lines no longer added up, the next opening
+      // laid them again and Modify + OK without an edit moved the bolts by the difference (10 on a cleat typed 130
+      // for 120); the positions stored were those of the old length.
       listChanged(Line::FRows);
       listChanged(Line::UCols);
     }

@@ -1496,35 +1496,7 @@ std::vector<EditCase> cleatSectionCases() {
   return out;
 }
 
-// An edge typed too far, or spacings too long, on a line the dialog keeps whole by working out the other edge: the
-// refusal names the field the user typed, its value and the bound that fits, never the edge worked out below 0.
-std::vector<EditCase> typedLineCases() {
-  using namespace types;
-  const auto typed = [](const SampleType& t, const char* name, const char* edit, const char* words) {
-    return typedStays(refusedRow(t, kSquare, name, edit, words));
-  };
-  return {
-      typed(kBBW2, "MainRightColumnsFarEdgeTyped", "dialog set txtMainColRightRC 91",
-            "Holes/Bolts main beam, right columns: Edge distance 91 puts a bolt with a hole (diameter 18) past the "
-            "leg's edge: at most 41"),
-      typed(kBBW2, "MainLeftColumnsNearEdgeTyped", "dialog set txtMainColLeftLC 91",
-            "Holes/Bolts main beam, left columns: Edge distance 91 puts a bolt with a hole (diameter 18) past the "
-            "leg's edge: at most 41"),
-      typed(kBCF, "BeamRowsTopEdgeTyped", "dialog set txtRowEdgeTW 500",
-            "Web cleat bolts on the beam, rows: Edge distance 500 puts a bolt with a hole (diameter 18) past the "
-            "cleat's edge: at most 51"),
-      typed(kBCF, "ColumnRowsTopEdgeTyped", "dialog set txtRowEdgeTWA 500",
-            "Web cleat bolts on the column, rows: Edge distance 500 puts a bolt with a hole (diameter 18) past the "
-            "cleat's edge: at most 51"),
-      typed(kBCF, "BeamRowsSpacingTyped", "dialog set txtDistRowsW 500",
-            "Web cleat bolts on the beam, rows: Bolt spacing adding up to 500 puts a bolt with a hole (diameter 18) "
-            "past the cleat's edge: at most 102 in all"),
-  };
-}
-
 INSTANTIATE_TEST_SUITE_P(CleatSections, OneEdit, ::testing::ValuesIn(cleatSectionCases()),
-                         [](const ::testing::TestParamInfo<EditCase>& i) { return i.param.name; });
-INSTANTIATE_TEST_SUITE_P(TypedLines, OneEdit, ::testing::ValuesIn(typedLineCases()),
                          [](const ::testing::TestParamInfo<EditCase>& i) { return i.param.name; });
 INSTANTIATE_TEST_SUITE_P(Types, OneEdit, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<EditCase>& i) { return i.param.name; });

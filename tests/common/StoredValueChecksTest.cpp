@@ -375,7 +375,9 @@ TEST(BoltLine, ReadFromEitherEndTheWordsNameTheTypedField) {
       {91, {20}, -11, {0, 100, 100}, "Edge distance 91 puts a bolt with a hole (diameter 18) past the leg's edge: at "
        "most 71"},
       {-190, {500}, -190, {0, 120, 120}, "Bolt spacing adding up to 500 puts a bolt with a hole (diameter 18) past the "
-       "leg's edge: at most 102 in all"},
+       "leg's edge: at most 102 in all, with Edge distance 9"},
+      {0, {201}, -1, {0, 200, 200}, "Bolt spacing adding up to 201 puts a bolt with a hole (diameter 18) past the "
+       "leg's edge: at most 182 in all, with Edge distance 9"},
       {5, {60}, 35, {0, 100, 100}, "Edge distance 5 cuts a hole (diameter 18) across the leg's edge: at least 9"},
       {30, {20}, 50, {20, 80, 100}, ""},
       // Read from the far end, the band lies 20 .. 60 from it.
