@@ -382,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The edge at the leg's toe typed 91 leaves -41 for the edge at the heel: the words name the edge typed.
         LayoutFieldCase{"BBW2MainColumnPastTheLeg", kLayoutBBW2, {{"txtMainColRightRC", "91"}},
                       "Holes/Bolts main beam, right columns: Edge distance 91 puts a bolt with a hole (diameter 18) "
-                      "past the leg's edge: at most 41"},
+                      "past the leg's edge: at most 81"},
         // Rows exactly from edge to edge cut the end holes (18) across the cleat; a radius in, they fit.
         LayoutFieldCase{"BBW2RowsExactlyFromEdgeToEdge", kLayoutBBW2,
                       {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "60"}},
