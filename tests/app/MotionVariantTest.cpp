@@ -285,9 +285,6 @@ const std::vector<std::string> kPairMotions = {"Turned37Far", "MainReversed", "S
 //   other side of its web (the side follows its own y), the acute side for the obtuse, and the bolt column from its
 //   end is proposed 5 mm farther (96 for 91): the main-web bolts of BBW 8.2 mm along the main member.
 const std::vector<std::string> kPairsOpen = {
-    "BBW_PlanPlus30_SecondaryReversed",       "BBW_PlanMinus30_SecondaryReversed",
-    "BCF_PlanPlus30_SecondaryReversed",       "BCF_PlanMinus30_SecondaryReversed",
-    "BCF_PlanPlus30_SecondaryRolled",         "BCF_PlanMinus30_SecondaryRolled",
 };
 
 struct Case {
@@ -391,7 +388,7 @@ TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
   // `Motion::mirrored`.
   const bool mirrorRow = c.motion->mirrored;
   WebPlane web;
-  if (c.motion->member == 1 || mirrorRow) {
+  if (mirrorRow) {
     const json& s = plain.model["members"][1];
     const Vec a = vec(s["start"]), b = vec(s["end"]);
     const double run = std::hypot(b[0] - a[0], b[1] - a[1]);
@@ -413,8 +410,6 @@ TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
                "differs as well\n";
     expected = body(plain.model, none, web, true);
     got = body(moved.model, *c.motion, web, true);
-  } else if (got != expected && web.on) {
-    if (std::vector<std::string> mirrored = throughWeb(); mirrored == expected) got = mirrored;
   }
   std::string missing, extra;
   for (const std::string& e : expected)
