@@ -14,7 +14,7 @@
 // from either side, the second is read along the first, looking away from the main member, so that both sides of the
 // main member name the same side of the line they make.
 //
-// A handed rule: a mirrored model takes the same side as the model unmirrored (host-conventions, "Frames").
+// A handed rule: a mirrored model takes the same side as the model unmirrored (docs/host-conventions.md, §2.2).
 #include <cstdint>
 
 #include "common/geometry/UprightFaces.h"
