@@ -276,18 +276,28 @@ const Pair kPairs[] = {
     {"InchesSlopePlus10", {true, {"", tqtest::Change::Slope, 10}, false, ""}},
 };
 // The motions tried on every pair: the model turned about the vertical and moved far off, each member drawn end to
-// start, the secondary rolled a half turn.
-const std::vector<std::string> kPairMotions = {"Turned37Far", "MainReversed", "SecondaryReversed", "SecondaryRolled"};
+// start or rolled a half turn.
+const std::vector<std::string> kPairMotions = {"Turned37Far", "MainReversed", "SecondaryReversed", "MainRolled",
+                                               "SecondaryRolled"};
 
 // The type, pair and motion ("BBW_PlanPlus30_SecondaryReversed") whose build still changes with the description, for
 // every command: left out of the table until they are mended.
 //   BBW and BCF on a pair turned in plan, the secondary drawn end to start (BCF: or rolled): the cleat takes the
 //   other side of its web (the side follows its own y), the acute side for the obtuse, and the bolt column from its
 //   end is proposed 5 mm farther (96 for 91): the main-web bolts of BBW 8.2 mm along the main member.
+//   BBW on a pair turned in plan, the main beam rolled a half turn: the cleats and their bolts stand the axes' offset
+//   the other way along the main beam's own z (15 above its axis for 15 below), read as drawn, not upright.
+//   BCW on a pair turned or sloped, the column rolled a half turn: the bent web cleat and its bolts are laid along
+//   the web from the other side of the beam (the side follows the column's own y): 120 along the web.
 const std::vector<std::string> kPairsOpen = {
     "BBW_PlanPlus30_SecondaryReversed",       "BBW_PlanMinus30_SecondaryReversed",
     "BCF_PlanPlus30_SecondaryReversed",       "BCF_PlanMinus30_SecondaryReversed",
     "BCF_PlanPlus30_SecondaryRolled",         "BCF_PlanMinus30_SecondaryRolled",
+    "BBW_PlanPlus30_MainRolled",              "BBW_PlanMinus30_MainRolled",
+    "BCW_PlanPlus30_MainRolled",              "BCW_PlanMinus30_MainRolled",
+    "BCW_SlopePlus10_MainRolled",             "BCW_SlopeMinus10_MainRolled",
+    "BCW_SlopePlus30_MainRolled",             "BCW_SlopeMinus30_MainRolled",
+    "BCW_InchesSlopePlus10_MainRolled",
 };
 
 struct Case {
