@@ -13,9 +13,12 @@ double FitReach(host::ZeLMGeometryService& geom, const host::Plane4& lower, cons
   return std::fabs(geom.PointPlaneDistance(upper, geom.PointOnPlane(lower)));
 }
 
-bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, int32_t mainId, double mainLength,
-                           std::initializer_list<host::Plane4> outerFaces, const host::Point3& secondaryStart,
-                           const host::Point3& secondaryEnd, double reach, double tolerance) {
+namespace {
+
+std::optional<host::Point3> meetingOf(host::ZeLMGeometryService& geom, int32_t mainId, double mainLength,
+                                      std::initializer_list<host::Plane4> outerFaces,
+                                      const host::Point3& secondaryStart, const host::Point3& secondaryEnd,
+                                      double reach, double tolerance) {
   const host::Point3 a = geom.ToMemberLocal(mainId, secondaryStart, 0);
   const host::Point3 b = geom.ToMemberLocal(mainId, secondaryEnd, 0);
   auto offAxis = [](const host::Point3& p) { return p[1] * p[1] + p[2] * p[2]; };
@@ -34,20 +37,28 @@ bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, int32_t mainId, doub
     const double off = geom.PointPlaneDistance(face, end);
     if (off <= tolerance) continue;
     const double closing = off - geom.PointPlaneDistance(face, step);
-    if (!(closing > 1e-9)) return false;
+    if (!(closing > 1e-9)) return std::nullopt;
     onwards = std::max(onwards, off / closing);
   }
-  if (onwards > reach) return false;
+  if (onwards > reach) return std::nullopt;
   const host::Point3 met = onwards > 0 ? onwardsBy(onwards) : end;
   const double x = geom.ToMemberLocal(mainId, met, 0)[0];
-  if (x < -tolerance || x > mainLength + tolerance) return false;
+  if (x < -tolerance || x > mainLength + tolerance) return std::nullopt;
   for (const host::Plane4& face : outerFaces)
-    if (geom.PointPlaneDistance(face, met) > tolerance) return false;
-  return true;
+    if (geom.PointPlaneDistance(face, met) > tolerance) return std::nullopt;
+  return met;
 }
 
-bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t main,
-                           int32_t secondary) {
+}  // namespace
+
+bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, int32_t mainId, double mainLength,
+                           std::initializer_list<host::Plane4> outerFaces, const host::Point3& secondaryStart,
+                           const host::Point3& secondaryEnd, double reach, double tolerance) {
+  return meetingOf(geom, mainId, mainLength, outerFaces, secondaryStart, secondaryEnd, reach, tolerance).has_value();
+}
+
+std::optional<host::Point3> SecondaryEndMeeting(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure,
+                                                int32_t main, int32_t secondary) {
   // The secondary's definition points: an earlier generation's fit of its end does not move them.
   host::Point3 start{}, end{}, localStart{}, localEnd{};
   double vY = 0, vPY = 0, vZ = 0, vPZ = 0;
@@ -55,9 +66,13 @@ bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, host::ZeLMStructureS
   const host::PlaneSet h = structure.MemberHorizontalPlanes(main);
   const host::PlaneSet v = structure.MemberVerticalPlanes(main);
   const host::PlaneSet depth = structure.MemberHorizontalPlanes(secondary);
-  return SecondaryEndMeetsMain(geom, main, structure.MemberLength(main),
-                               {h.plane(0), h.plane(3), v.plane(0), v.plane(3)}, start, end,
-                               FitReach(geom, depth.plane(0), depth.plane(3)));
+  return meetingOf(geom, main, structure.MemberLength(main), {h.plane(0), h.plane(3), v.plane(0), v.plane(3)}, start,
+                   end, FitReach(geom, depth.plane(0), depth.plane(3)), kMeetingTolerance);
+}
+
+bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t main,
+                           int32_t secondary) {
+  return SecondaryEndMeeting(geom, structure, main, secondary).has_value();
 }
 
 std::string NotMeetingText(const std::string& secondary, const std::string& main) {

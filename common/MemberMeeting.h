@@ -4,6 +4,7 @@
 // straight members' frames through the host, so every type that joins a beam to a member refuses such a pair alike.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "host/Types.h"
@@ -23,6 +24,9 @@ namespace common {
 // change the member the user drew. The depth scales with the member and needs no unit.
 double FitReach(host::ZeLMGeometryService& geom, const host::Plane4& lower, const host::Plane4& upper);
 
+// How far outside a face or past an end a secondary's end may lie and still count as on it (model units).
+inline constexpr double kMeetingTolerance = 0.5;
+
 // Whether the end of the secondary member (`secondaryStart`, `secondaryEnd`, its axis end points) nearer the main
 // member's axis meets the main member (`outerFaces`, its outer faces, normals pointing out of the material; two or
 // four of them): either that end lies within the main member's length (local x from 0 to `mainLength`) and on the
@@ -34,12 +38,19 @@ double FitReach(host::ZeLMGeometryService& geom, const host::Plane4& lower, cons
 // of its own would take a heap block.
 bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, int32_t mainId, double mainLength,
                            std::initializer_list<host::Plane4> outerFaces, const host::Point3& secondaryStart,
-                           const host::Point3& secondaryEnd, double reach, double tolerance = 0.5);
+                           const host::Point3& secondaryEnd, double reach,
+                           double tolerance = kMeetingTolerance);
 
 // The same for two members as the host holds them: the main member's four outer faces (flanges and flange edges),
 // its length, and the secondary's depth as the reach.
 bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t main,
                            int32_t secondary);
+
+// Where the secondary's end meets the main member, by the rule of SecondaryEndMeetsMain: the end itself when it lies
+// inside, else the point where its axis, carried on, enters the main member through the face it runs onto (where
+// the fit brings the end); none when the two do not meet. For a type that places its parts from that point.
+std::optional<host::Point3> SecondaryEndMeeting(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure,
+                                                int32_t main, int32_t secondary);
 
 // What a refusal of members that do not meet says before the type's criteria text, naming the member that does not
 // meet and its main member ("first secondary beam", "main beam"): the criteria text alone does not tell which rule

@@ -1300,11 +1300,22 @@ std::vector<Point3> weldContactCorners(const Model& model, const SectionTable& t
       at->masters.insert(i);
       at->slaves.insert(j);
     }
-  // Of the pairs, the one with the largest contact area (then the longest, then the first) is the weld's. A piece's
-  // face is real material, so the weld never lies on a face across empty space.
+  // Of the pairs, the one with the largest contact area (then the longest, then the lowest in the world, then the
+  // first) is the weld's. A piece's face is real material, so the weld never lies on a face across empty space. Of
+  // two contacts alike (a plate between a beam's flanges touching both) the lower is taken, not the one the member's
+  // own order lists first: that order turns over with a member drawn upside down, the same body, and the weld went to
+  // the other flange.
   std::optional<PieceContact> best;
+  const auto height = [](const PieceContact& c) {
+    double z = 0;
+    for (const Point3& p : c.corners) z += p[2];
+    return c.corners.empty() ? 0.0 : z / static_cast<double>(c.corners.size());
+  };
   const auto consider = [&](PieceContact c) {
-    if (!best || c.area > best->area + 1e-9 || (c.area >= best->area - 1e-9 && c.span > best->span + 1e-9))
+    const bool sameArea = best && c.area >= best->area - 1e-9 && c.area <= best->area + 1e-9;
+    const bool sameSpan = best && c.span >= best->span - 1e-9 && c.span <= best->span + 1e-9;
+    if (!best || c.area > best->area + 1e-9 || (sameArea && c.span > best->span + 1e-9) ||
+        (sameArea && sameSpan && height(c) < height(*best) - tolerance))
       best = std::move(c);
   };
   for (Pair& p : pairs) {

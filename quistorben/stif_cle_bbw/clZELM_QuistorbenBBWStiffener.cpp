@@ -15,6 +15,7 @@
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
+#include "quistorben/stiffener_connection/UprightMemberFrames.h"
 
 namespace quistorben {
 
@@ -140,8 +141,13 @@ void clZELM_QuistorbenBBW::CreateStiffenerPlate(int32_t idMaster, int32_t idCon,
   Plane4 F1 = PlatePlane, F2 = PlatePlane;
   if (side == 1) F1[3] -= thickness;
   if (side == 2) F2[3] += thickness;
-  const Plane4 H1 = prof->HPlane(1), H2 = prof->HPlane(2);
-  const Plane4 V0 = prof->VPlane(0), V1 = prof->VPlane(1), V2 = prof->VPlane(2), V3 = prof->VPlane(3);
+  // The main member's faces counted upright: which side of its web a plate stands on (side A or B) decides which
+  // way its skewed outline is shifted, so it is read from where the member stands, not from how it was described (a
+  // main beam rolled a half turn had its near plate shifted 5.77 along the web and welded a fourth time).
+  const auto H = [&](int16_t k) { return prof->HPlane(UprightFace(*geom, idMaster, k)); };
+  const auto V = [&](int16_t k) { return prof->VPlane(UprightFace(*geom, idMaster, k)); };
+  const Plane4 H1 = H(1), H2 = H(2);
+  const Plane4 V0 = V(0), V1 = V(1), V2 = V(2), V3 = V(3);
   const Point3 K11 = geom->IntersectThreePlanes(H1, F1, V1);
   const Point3 K21 = geom->IntersectThreePlanes(H2, F1, V1);
   const Point3 K12 = geom->IntersectThreePlanes(H1, F2, V1);
@@ -302,7 +308,8 @@ int32_t clZELM_QuistorbenBBW::CreatePlateFromEdges(const Plane4& E1, const Plane
     if (LevelAlike()) {
       struct_->MovePoint(origin, slaveX, SlaveAtStart ? -U : U);
     } else {
-      struct_->MovePoint(origin, MasterPart->LocalAxis(1), StifOnSideA ? U : -U);
+      // Across the web towards side A, as the plate's side was read: upright.
+      struct_->MovePoint(origin, geom->MemberToWorld(IDmaster, {0, 1, 0}, -1), StifOnSideA ? U : -U);
     }
     if (!StifSkewShift) {
       if (StifOnSideA) {

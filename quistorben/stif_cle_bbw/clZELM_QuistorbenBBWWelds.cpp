@@ -12,6 +12,7 @@
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
+#include "quistorben/stiffener_connection/UprightMemberFrames.h"
 
 namespace quistorben {
 
@@ -76,7 +77,8 @@ void clZELM_QuistorbenBBW::WeldUnweldedStiff(int32_t StifID, int32_t WeldType, d
   rn([&] {
     const Point3 local = geom->WorldToMember(IDmaster, P[0], 0);
     if (std::fabs(local[1]) > std::fabs(Lim)) {
-      const Plane4 face = StifOnSideA ? MasterPart->FaceItem(0, 1) : MasterPart->FaceItem(3, 1);
+      // The flange edge on the plate's side, counted upright as the side was read.
+      const Plane4 face = MasterPart->FaceItem(UprightFace(*geom, IDmaster, StifOnSideA ? 0 : 3), 1);
       const std::vector<double> p0 = ProjectPointByVector(P[0], geom->VectorBetween(P[0], P[1]), face);
       const std::vector<double> p5 = ProjectPointByVector(P[5], geom->VectorBetween(P[5], P[4]), face);
       if (p0.size() == 3) P[0] = {p0[0], p0[1], p0[2]};

@@ -14,6 +14,7 @@
 
 namespace host {
 class ZeLMGeometryService;
+class ZeLMPartGeometry;
 }
 
 namespace tarnovell {
@@ -52,6 +53,10 @@ class clTarnovellBCPin_Accessor : public virtual com::Object,
   // host call passes to the caller.
   int16_t PreGenerate();
   void CountCentrePoint();
+  // Where the beam meets the column, read through readers bound to the two (`c`, `b`): where its axis enters the
+  // column's body; false when they do not meet. Every step that places the connection asks it, so a pair the
+  // qualification took is placed, and a pair moved apart since is refused, alike.
+  bool MeetingPoint(host::ZeLMPartGeometry& c, host::ZeLMPartGeometry& b, host::Point3& at);
   // The beam height rounded in place to the decimals the drawing shows lengths with: the figure the dialog shows the
   // end plate by and every command builds it from, so a connection rebuilt without its dialog is the one the dialog
   // shows (on a sloped beam the height over the slope's sine has decimals the dialog rounded away).

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "common/DrawingUnits.h"
+#include "common/MemberMeeting.h"
 #include "common/frmErrors.h"
 #include "host/ZeLMCoordSystem.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bcpin/bcpin_frame.h"
@@ -123,9 +125,10 @@ int16_t clTarnovellBCPin_Accessor::PreGenerate() {
     if (!first && !second) return 0;
   }
 
-  std::vector<host::Point3> meeting;
-  if (!c.IntersectWith(b, meeting) || meeting.empty()) return 0;
-  ConnectionPoint = meeting.front();
+  if (!MeetingPoint(c, b, ConnectionPoint)) {
+    common::frmErrors::instance()->SendStr(common::NotMeetingText("beam", "column"));
+    return 0;
+  }
 
   {
     const host::Point3 m = GetMiddlePoint(b.AxisStart(), b.AxisEnd());
@@ -237,6 +240,26 @@ int16_t clTarnovellBCPin_Accessor::PreGenerate() {
   return -1;
 }
 
+bool clTarnovellBCPin_Accessor::MeetingPoint(host::ZeLMPartGeometry& c, host::ZeLMPartGeometry& b, host::Point3& at) {
+  std::vector<host::Point3> crossings;
+  if (c.IntersectWith(b, crossings)) {
+    if (crossings.empty()) return false;
+    at = crossings.front();
+    return true;
+  }
+  // A rolled beam drawn short of the column: its end is fitted to the column's middle before the end plate cuts it
+  // (PrepareProfileTConnect), so one stopping within its own depth of the column's face meets it where its axis,
+  // carried on, enters the column, by the rule every type's beam meets its main member by (a column made a size
+  // smaller under a stored connection left the beam 10 short of its face, and the connection was refused).
+  if (b.PartKind() != 0) return false;
+  std::shared_ptr<host::ZeLMStructureService> structure = checked(checked(gMacroEnv)->NewStructureService());
+  const std::optional<host::Point3> met =
+      common::SecondaryEndMeeting(*checked(geom_), *structure, c.MemberId(), b.MemberId());
+  if (!met) return false;
+  at = *met;
+  return true;
+}
+
 void clTarnovellBCPin_Accessor::CountCentrePoint() {
   host::ZeLMGeometryService& g = *checked(geom_);
   PinMember C = pinReader(MasterID), B = pinReader(SlaveID);
@@ -255,11 +278,10 @@ void clTarnovellBCPin_Accessor::CountCentrePoint() {
   if (kC == 0) midPlane(alongY);
   if (MasterIsPRS != 0) midPlane(true);
   if (MasterIsProComp != 0) midPlane(alongY);
-  std::vector<host::Point3> meeting;
-  if (!c.IntersectWith(b, meeting) || meeting.empty()) return;
+  host::Point3 P0{};
+  if (!MeetingPoint(c, b, P0)) return;
   // A column of a kind none of the cases names has no middle plane: the points cannot be found.
   if (!M) throw com::ComError(com::E_FAIL, "The column's middle plane cannot be found for its construction kind");
-  const host::Point3 P0 = meeting.front();
   const host::Plane4 X = g.PlaneThroughPoint(P0, alongY ? C.LocalAxis(1) : C.LocalAxis(2));
   int index = 1;
   if ((kC == 2 || kC == 3) && !(g.Distance(P0, b.AxisStart()) < g.Distance(P0, b.AxisEnd()))) index = 2;

@@ -144,6 +144,9 @@ class clZELM_TarnovellBCPin : public virtual com::Object {
   Vector3 SpacerNormal{}, SpacerDirection{};
   Point3 BoltPoint{};
   bool endPlatePlaced = false;  // the end plate's fields belong to this pass
+  // The point the column was lengthened to in this generation (ExtensionOfMaster), none when it reached the beam: the
+  // angles' welds run on to it, over the column as it then stands.
+  std::optional<Point3> ColumnExtendedTo;
   int32_t FirstAngleColPlateID = 0, SecondAngleColPlateID = 0, FirstAngleColPartID = 0, SecondAngleColPartID = 0;
   std::array<int32_t, 2> BoltGroupIds{};  // 0 when the group was not made
 

@@ -69,6 +69,7 @@ void clZELM_TarnovellBCPin::Generate() {
 
 void clZELM_TarnovellBCPin::ExtensionOfMaster(host::ZeLMPartGeometry& PartToExtension,
                                               host::ZeLMPartGeometry& ExtensionToPart) {
+  ColumnExtendedTo.reset();
   if (PartToExtension.PartKind() != 0) return;
   bcpin::PinMember column(PartToExtension), beam(ExtensionToPart);
   host::ZeLMGeometryService& g = *checked(geom);
@@ -98,6 +99,7 @@ void clZELM_TarnovellBCPin::ExtensionOfMaster(host::ZeLMPartGeometry& PartToExte
   if (target[0] < 0 || target[0] > L) {
     const host::Point3 world = cs->ToWorld(target, 0);
     struct_->ExtendMainToPlane(geom, PartToExtension.MemberId(), world, ConnectId);
+    ColumnExtendedTo = world;
   }
 }
 

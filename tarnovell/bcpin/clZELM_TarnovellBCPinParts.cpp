@@ -47,10 +47,9 @@ void clZELM_TarnovellBCPin::CreateEndPlate() {
   bcpin::PinMember C(*cg);
   const double T = pinNum(ctcboEndPlateTick), G = pinNum(cttxtEndPlateGap), L = pinNum(cttxtEndPlateLenght),
                W = pinNum(cttxtEndPlateWidth);
-  std::vector<Point3> meeting;
   // Members that do not meet leave no place for the plate: the pass builds nothing rather than a plate placed from
   // an empty or an earlier pass's point. Registry entry 2 prints the criteria text and undoes nothing.
-  if (!cg->IntersectWith(*bg, meeting)) {
+  if (Point3 meeting{}; !a.MeetingPoint(*cg, *bg, meeting)) {
     endPlatePlaced = false;
     throw com::ComError(2, common::frmErrors::instance()->errorRecord(2)->Description);
   }

@@ -61,7 +61,17 @@ void clZELM_TarnovellBCPin::GetWeldPointForAngle(Point3& Point1, Point3& Point2,
     return l;
   };
   Point3 l1 = alongAngle(Point1), l2 = alongAngle(Point2);
-  std::array<double, 4> x{l1[0], l2[0], alongAngle(column->AxisStart())[0], alongAngle(column->AxisEnd())[0]};
+  // The column's ends as this generation left them: where it was lengthened to reach a sloped beam's top, an angle
+  // standing above the end as drawn still lies on the column, and its welds run over that contact too (stopped at the
+  // end as drawn, 2.31 of a column lengthened for a beam sloped 10 degrees was left unwelded).
+  double low = alongAngle(column->AxisStart())[0], high = alongAngle(column->AxisEnd())[0];
+  if (low > high) std::swap(low, high);
+  if (ColumnExtendedTo) {
+    const double reach = alongAngle(*ColumnExtendedTo)[0];
+    low = std::min(low, reach);
+    high = std::max(high, reach);
+  }
+  std::array<double, 4> x{l1[0], l2[0], low, high};
   for (int pass = 0; pass < 3; ++pass)
     for (int i = 0; i < 3; ++i)
       if (x[i] < x[i + 1]) std::swap(x[i], x[i + 1]);

@@ -88,7 +88,6 @@ const std::vector<ExpectedRefusal>& expectedRefusals() {
       {"BCW2", {"Rolled90"}, kNotForType},
       {"BCW2", kTurned, "a beam turned in plan would run its end into the column's web"},
       {"BCPin", {"PlanPlus30", "PlanMinus30", "PlanPlus45", "PlanMinus45"}, "within 15 degrees of square in plan"},
-      {"BCPin", {"Short100", "Short20"}, kNotForType},
       {"StifAngBFCF", plus(kTurned, kSloped), kNotForType},
       {"StifAngFlan", {"PlanPlus45", "PlanMinus45"}, "turned in plan by at most 30 degrees"},
       {"StifAngVert", {"PlanPlus45", "PlanMinus45"}, "turned in plan by at most 40 degrees"},

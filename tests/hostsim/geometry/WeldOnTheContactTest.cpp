@@ -114,7 +114,29 @@ int32_t chamferedStiffener(hostsim::ZeLMStructureServiceImpl& s) {
   return s.CreateContourPlate(outline, 10, 1, {1000, 3.55, 139.3}, {0, 0, -1}, {1, 0, 0}, 3, "S235", 1, 0);
 }
 
+// An IPE 300 from 0 to 2000 along world X, rolled `turns` half turns about its axis: the same body.
+int32_t rolledBeam(hostsim::Host& h, int turns) {
+  hostsim::MemberRecord rec;
+  rec.section = "IPE 300";
+  rec.start = {0, 0, 0};
+  rec.end = {2000, 0, 0};
+  rec.rotation = turns * kPi;
+  return h.model().createMember(rec);
+}
+
+// A plate standing between the flanges clear of the web (y 5 .. 105, 10 thick along X) touches both flanges alike:
+// the weld lies on the lower, whichever way up the beam was drawn.
+const auto plateBetweenFlanges = [](int turns) {
+  return [turns](hostsim::Host& h, hostsim::ZeLMStructureServiceImpl&) {
+    return std::pair{flat(h, {1000, 55, -139.3}, {1000, 55, 139.3}, {1, 0, 0}), rolledBeam(h, turns)};
+  };
+};
+
 const ContactCase kCases[] = {
+    {"I: plate touching both flanges alike takes the lower", plateBetweenFlanges(0), true,
+     {2, -139.3, {995, 5, 0}, {1005, 75, 0}}},
+    {"I: plate touching both flanges of a beam drawn upside down takes the lower", plateBetweenFlanges(1), true,
+     {2, -139.3, {995, 5, 0}, {1005, 75, 0}}},
     {"I: leg on the web",
      [](hostsim::Host& h, hostsim::ZeLMStructureServiceImpl&) {
        return std::pair{flat(h, {500, 8.55, 0}, {700, 8.55, 0}, {0, 1, 0}),

@@ -235,6 +235,24 @@ TEST_F(BCPinGenerateTest, TheColumnIsLengthenedToABeamAboveItsTopButABuiltUpColu
   EXPECT_NEAR(geometry(other).fittedLength(), 3900, 1e-9);
 }
 
+// The column lengthened to the beam's top (4000) carries the angles over their whole length (3730 .. 3970): every
+// angle weld runs up to the angle's top, past the column's end as drawn (3900), over the column as it then stands.
+TEST_F(BCPinGenerateTest, TheAngleWeldsRunOverTheColumnAsLengthened) {
+  const int32_t shortColumn = addMember("HEB 300", {0, 3000, 0}, {0, 3000, 3900});
+  const int32_t high = addMember("IPE 300", {-4000, 3000, 3850}, {-150, 3000, 3850});
+  auto c = connection(shortColumn, high);
+  c->Generate();
+  int angleWelds = 0;
+  for (int32_t id : generated(c->ConnectId, ObjectType::Weld)) {
+    const hostsim::WeldRecord& w = *object(id).weld;
+    if (w.index < 9 || w.index > 12) continue;
+    ++angleWelds;
+    EXPECT_NEAR(std::max(w.points[0][2], w.points[1][2]), 3970, 1e-9) << w.index;
+    EXPECT_NEAR(std::min(w.points[0][2], w.points[1][2]), 3730, 1e-9) << w.index;
+  }
+  EXPECT_EQ(angleWelds, 4);
+}
+
 TEST_F(BCPinGenerateTest, ABeamWithinTheColumnLeavesItAsItIs) {
   k->Generate();
   EXPECT_NEAR(geometry(column).fittedLength(), 4000, 1e-9);

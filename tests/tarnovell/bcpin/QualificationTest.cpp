@@ -82,6 +82,26 @@ TEST_F(BCPinQualificationTest, MembersThatDoNotMeetAreRefusedAndKeepTheConnectio
   a->ConnectionPoint = {1, 2, 3};
   EXPECT_EQ(a->PreGenerate(), 0);
   EXPECT_EQ(a->ConnectionPoint, (host::Point3{1, 2, 3}));
+  EXPECT_NE(host.transcriptText(hostsim::Channel::PrintLine).find("The beam does not meet the column"),
+            std::string::npos);
+}
+
+// A beam drawn short of the flange face (the face at X = -150) is fitted onto the column as every type's beam is: up
+// to its own depth short it is taken, placed where its axis carried on meets the face, as one drawn to the face is;
+// farther off it is refused with the reason.
+TEST_F(BCPinQualificationTest, ABeamShortOfTheColumnByAtMostItsDepthIsPlacedOnTheFace) {
+  for (const double gap : {0.0, 10.0, 100.0, 300.0}) {
+    auto a = accessor(column, addMember("IPE 300", {-4000, 0, 3850}, {-150 - gap, 0, 3850}));
+    ASSERT_EQ(a->PreGenerate(), -1) << gap;
+    EXPECT_NEAR(a->ConnectionPoint[0], -150, 1e-9) << gap;
+    EXPECT_NEAR(a->ConnectionPoint[2], 3850, 1e-9) << gap;
+    EXPECT_NEAR(a->UpperPoint[0], -150, 1e-9) << gap;
+    EXPECT_NEAR(a->UpperPoint[2], 4000, 1e-9) << gap;
+  }
+  const std::string reason = "The beam does not meet the column";
+  EXPECT_EQ(host.transcriptText(hostsim::Channel::PrintLine).find(reason), std::string::npos);
+  EXPECT_EQ(accessor(column, addMember("IPE 300", {-4000, 0, 3850}, {-451, 0, 3850}))->PreGenerate(), 0);
+  EXPECT_NE(host.transcriptText(hostsim::Channel::PrintLine).find(reason), std::string::npos);
 }
 
 // A sloped beam is taken: the end plate stands on the column's face, its height read at the slope (the depth over
