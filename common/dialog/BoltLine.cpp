@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CommonState.h"
 #include "common/ValueRanges.h"
 #include "common/frmErrors.h"
 #include "common/dialog/FlagOnExit.h"
@@ -336,7 +337,9 @@ void stepBoltCount(forms::TextBox& box, int step) {
 
 void SayCountBound(const std::string& given) {
   static constexpr ValueRange kBoltCount{"Number of bolts", ValueRule::Number, 1, 100};
-  // Words on the command line only: a count the box cannot hold is never worth a failed handler.
+  // Words on the command line only, where there is one: a dialog driven without a host has none to say them on, and
+  // a count the box cannot hold is never worth a failure left pending for a later handler to trip over.
+  if (!gObjDorv) return;
   try {
     frmErrors::instance()->SendStr(AllowedRangeText(kBoltCount, 0) + " (value \"" + given + "\")");
   } catch (const com::ComError&) {
