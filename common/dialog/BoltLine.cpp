@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/CommonState.h"
 #include "common/ValueRanges.h"
+#include "common/frmErrors.h"
 #include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
@@ -126,6 +128,7 @@ bool boltCountChanged(const BoltLine& line, const BoltLineGates& gates) {
   host::ZeLMParamValue& list = *line.list;
   const double v = vb::Val(count.Text());
   if (v < 1 || v > 100) {
+    if (gates.eventsOn()) SayCountBound(count.Text());
     count.setText(v < 1 ? "1" : "100");
     return true;
   }
@@ -159,7 +162,13 @@ bool boltCountChanged(const BoltLine& line, const BoltLineGates& gates) {
     }
   writeLength(*line.first, first, gates.precision);
   writeLength(list, spacing, gates.precision);
-  writeLength(*line.last, (span - first) - spacing, gates.precision);
+  {
+    // The list's own handler, answering the write above, opens the edge gate on its way out: the last edge is the
+    // group's figure too and is written with the gate down, or its handler takes it as typed and keeps it. Why: an
+    // inch 8 angle's web bolts stepped down to one and up to seven stood from that kept edge, the first at -0.2.
+    FlagOnExit<int16_t> quiet(gates.edgeHandlersOn, 0, -1);
+    writeLength(*line.last, (span - first) - spacing, gates.precision);
+  }
   line.first->HoldDisplay(false);
   list.HoldDisplay(false);
   line.last->HoldDisplay(false);
@@ -257,6 +266,7 @@ void recountLine(const BoltLine& line, int16_t& idle, bool eventsOn, bool edgeTy
   forms::TextBox& count = *line.count;
   host::ZeLMParamValue& list = *line.list;
   const double c = vb::Val(count.Text());
+  if ((c < 1 || c > 100) && eventsOn) SayCountBound(count.Text());
   if (c < 1) {
     count.setText("1");
   } else if (c > 100) {
@@ -341,7 +351,23 @@ double SteppedBoltCount(double count, int step, bool inItsDirection) {
   return step < 0 ? std::max(next, 1.0) : next;
 }
 
-void stepBoltCount(forms::TextBox& box, int step) { box.setText(vb::CStr(SteppedBoltCount(vb::Val(box.Text()), step))); }
+void stepBoltCount(forms::TextBox& box, int step) {
+  const double now = vb::Val(box.Text()), next = SteppedBoltCount(now, step);
+  // A press at the bound leaves the count where it is, and says why.
+  if (next == now && now + step != next) SayCountBound(vb::CStr(now + step));
+  box.setText(vb::CStr(next));
+}
+
+void SayCountBound(const std::string& given) {
+  static constexpr ValueRange kBoltCount{"Number of bolts", ValueRule::Number, 1, 100};
+  // Words on the command line only, where there is one: a dialog driven without a host has none to say them on, and
+  // a count the box cannot hold is never worth a failure left pending for a later handler to trip over.
+  if (!gObjDorv) return;
+  try {
+    frmErrors::instance()->SendStr(AllowedRangeText(kBoltCount, 0) + " (value \"" + given + "\")");
+  } catch (const com::ComError&) {
+  }
+}
 
 void stepNumber(forms::TextBox& box, int step) { box.setText(vb::CStr(vb::Val(box.Text()) + step)); }
 

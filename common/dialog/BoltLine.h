@@ -200,6 +200,11 @@ bool holesClearOfMemberEnd(forms::TextBox& count, const std::function<LineAtMemb
                            const std::function<void(double)>& writeNear, bool imperial, bool edgeTyped,
                            HeldBackBolts& held);
 
+// What a bolt count the box cannot hold gets on the command line as the box takes its bound (a count typed 0 or 150,
+// a spin pressed at 1 down or at 100 up): "Number of bolts: allowed 1 .. 100 (value "0")", `given` the count asked
+// for. Said by the count rules' clamp (with the events on: a user's act) and by the count's spin.
+void SayCountBound(const std::string& given);
+
 // The spin buttons beside a bolt count (clamped to 1..100) and beside a plain number (unclamped).
 void stepBoltCount(forms::TextBox& box, int step);
 void stepNumber(forms::TextBox& box, int step);

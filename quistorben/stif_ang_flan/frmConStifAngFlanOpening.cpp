@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/DrawingUnits.h"
+#include "common/ValueRanges.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -158,12 +159,15 @@ void frmConStifAngFlan::openDialog(bool imperial) {
     proposeAngleGap();
     {
       // The default group over the web bolts' length less, at either end, the turned web end's reach past the heel,
-      // that reach then given back to both edges.
+      // that reach then given back to both edges: the first at the dialog's decimals, rounded up so its hole stays
+      // clear of the web's end, the last the rest as it shows. The reach is no round figure and a metric box shows
+      // every decimal it is given (31.7594409490907 on a pair turned 30 degrees).
       const double past = webEndPastHeel();
-      CalcDefaultBoltsSpacing(first, middle, last, webBoltLengthOfValues() - 2 * past);
+      const double length = webBoltLengthOfValues();
+      CalcDefaultBoltsSpacing(first, middle, last, length - 2 * past);
       if (past > 0) {
-        first = Variant(first.toDouble() + past);
-        last = Variant(last.toDouble() + past);
+        first = Variant(common::ShownLowerBound(first.toDouble() + past, uniPrec));
+        last = Variant(common::FigureAsShown(length - first.toDouble() - middle.toDouble(), uniPrec));
       }
     }
     bind(8, 8);

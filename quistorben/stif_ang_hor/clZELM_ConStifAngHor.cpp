@@ -276,6 +276,21 @@ double clZELM_ConStifAngHor::LeastStiffenerBoltAlong(const StiffenerPlacement& p
   return std::max(0.0, least);
 }
 
+std::optional<std::pair<double, double>> clZELM_ConStifAngHor::AngleGapsLappingWeb(const BoltLayout& layout,
+                                                                                    double webFrom, double least) {
+  const double gap = vb::Val(layout.angleGap), length = vb::Val(layout.length), hole = vb::Val(layout.hole);
+  // A greater gap stands the angle's start nearer the secondary beam's end, by the gap over the turn's cosine: the
+  // web starts that much sooner along the angle, and the angle laps the stiffener that much less.
+  const AngleLap lap = LaidAngleLap(vb::Val(layout.plateWidth), gap, stiffener_values::kFieldMax, layout.left);
+  const double from = std::max(least, gap + (webFrom - (length - hole)) * lap.cosTurn);
+  // The stiffener keeps the hole of the bolt through it where the site option puts one there, else a lap at all.
+  const double to = gap + (lap.along - (layout.singleBolt ? hole : 0.0)) * lap.cosTurn;
+  const int decimals = common::DisplayDecimals();
+  if (!(from > gap) || common::ShownLowerBound(from, decimals) > common::ShownUpperBound(to, decimals))
+    return std::nullopt;
+  return std::pair{from, to};
+}
+
 std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLayout& layout) {
   const double least = LeastAngleGap(layout.section, layout.left);
   if (auto refusal = stiffener_values::RefusedAngleGap("Stiffener", layout.angleGap, least)) return refusal;
@@ -368,19 +383,20 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
   if (layout.group && IDmaster != 0 && IdSlave != 0)
     if (const auto web =
             SecondaryWebAlongAngle(vb::Val(layout.gap), vb::Val(layout.plateWidth), vb::Val(layout.angleGap),
-                                   layout.left))
+                                   layout.left)) {
       // An angle that laps the secondary web by less than a hole holds no bolt there whatever the spacing: its
-      // length is at fault.
-      lines.push_back(
-          {"Bolts through the secondary web", "angle where it laps the secondary web", first, spacing, length, *web,
-           hole,
-           common::PlacedRefusal("Stiffener",
-                                 common::AllowedRangeText({"Length", common::ValueRule::Number, *web + hole,
-                                                           stiffener_values::kFieldMax},
-                                                          common::DisplayDecimals()) +
-                                     " to lap the secondary web by the hole of a bolt",
-                                 layout.length),
-           fields});
+      // length is at fault, or its gap, which stands it nearer the secondary beam's end at this length.
+      const int decimals = common::DisplayDecimals();
+      std::string words = common::AllowedRangeText({"Length", common::ValueRule::Number, *web + hole,
+                                                    stiffener_values::kFieldMax},
+                                                   decimals) +
+                          " to lap the secondary web by the hole of a bolt";
+      if (const auto gaps = AngleGapsLappingWeb(layout, *web, least))
+        words += ", or at this length a " + std::string(stiffener_values::kAngleGap.caption) + " of " +
+                 common::RangeText(gaps->first, gaps->second, decimals);
+      lines.push_back({"Bolts through the secondary web", "angle where it laps the secondary web", first, spacing,
+                       length, *web, hole, common::PlacedRefusal("Stiffener", words, layout.length), fields});
+    }
   if (auto refusal = stiffener_values::RefusedBoltLines(lines)) return refusal;
   // The row stands from the heel at the angle's upper edge: on a rolled angle its holes lie on the leg's flat, clear
   // of the root beside the other leg. Why: a row 9 below the heel of the sample's L 80x8 (flat from 18) was built

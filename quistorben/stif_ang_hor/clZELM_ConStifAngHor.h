@@ -114,6 +114,12 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
   // by the hole of the bolt through both (`hole` its diameter): the lap grows one for one with the width.
   double LeastWidthForStiffenerBolt(double angleGap, double hole, bool left);
   BoltLayout StoredBoltLayout() const;
+  // The angle gaps (from, to) at which an angle of the layout's length, its web starting `webFrom` along it at the
+  // layout's gap, laps the secondary web by a hole: at least `least` (clear of the main web) and no more than keeps
+  // its lap of the stiffener (the hole of the bolt through it, where the site option puts one); none where no gap
+  // the field holds does, or where the layout's gap is no shorter than they ask.
+  std::optional<std::pair<double, double>> AngleGapsLappingWeb(const BoltLayout& layout, double webFrom,
+                                                               double least);
   // The least gap of the angle from the main web's face that keeps the angle `section` (on the left or the right)
   // out of the main web: on a secondary beam turned in plan the angle's start stands square to the beam, and on the
   // acute side its outstanding leg's corner comes nearer the web than its heel (0 on a square pair and on the

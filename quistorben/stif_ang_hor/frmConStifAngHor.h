@@ -100,7 +100,6 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
     double width = 0;        // the main beam's extent vY
     double chamfer = 0;      // the main beam's root radius + 5 mm or 0.2 in
     double thickness = 0;    // the plate thickness the host proposes for the secondary web
-    double angleLength = 0;  // long enough to lap the secondary web as far as it laps the stiffener
     com::Variant first, middle, last;  // the default bolt layout along the angle
   };
   OpeningValues opening_;

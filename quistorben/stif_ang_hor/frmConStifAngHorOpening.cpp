@@ -171,7 +171,9 @@ void frmConStifAngHor::bindParameters(bool imperial, int from, int to) {
          if (imp) c.ctThickStif->ValueType(5);
        },
        nullptr},
-      {11, &C::ctLenAng, "txtLenAng", computed([&v] { return v.angleLength; }), true, -1, -1, nullptr, nullptr},
+      // Worked out as the row binds, on the side the rows above show (the stored defaults' side where they hold one).
+      {11, &C::ctLenAng, "txtLenAng", computed([this, imperial] { return defaultAngleLength(imperial); }), true, -1,
+       -1, nullptr, nullptr},
       {12, &C::ctTypAng, "cboTypAng", both(Variant(std::string())), false, 0, 0, nullptr, text(&C::ctTypAng)},
       {13, &C::ctUpOff, "txtUpOff", byUnit(I(30), Variant(1.2)), true, -1, -1, nullptr, nullptr},
       {14, &C::ctLowOff, "txtLowOff",
@@ -262,7 +264,6 @@ void frmConStifAngHor::openDialog(bool imperial) {
     if (!imperial) opening_.width = utils.ToModelLength(opening_.width, 0, -1);
     StifClearLen = opening_.clearLength;
     opening_.thickness = checked(Conn->interf)->PlateThicknessFor(Conn->WebS, uniPVEX.toLong());
-    opening_.angleLength = defaultAngleLength(imperial);
   }
 
   host::ZeLMDefaultsService& defaults = *checked(Conn->DefServ);

@@ -37,6 +37,7 @@ struct SweepLine {
   const char* lengthField;
   const char* length;
   const char* spin;  // the count's spin button
+  const char* countBox;  // the count's text box
   int proposed;      // the count the dialog proposes
   int most;
   std::string refusal;
@@ -46,6 +47,10 @@ struct CountCase {
   std::string name;
   const SweepLine* line;
   int count;
+  // The count typed 0 first (the box takes its bound, 1, and says so), then spun up from there: a count taken below
+  // its bound leaves no edge held as if typed. Why: an inch 8 angle's seven web bolts, spun up from one after a 0,
+  // stood from a last edge held by the default pair (the first at -0.2) and were refused though they fit.
+  bool fromZero = false;
 };
 void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
@@ -84,8 +89,8 @@ const std::vector<SweepLine>& lines() {
   static const std::vector<SweepLine> all = [] {
     std::vector<SweepLine> out;
     for (const FlanRow& r : kFlanRows)
-      out.push_back({r.name, &types::kFlan, *r.variant, r.inches, "txtLenAng", r.length, "spnColumns", 2, r.most,
-                     flanRefusal(r.least)});
+      out.push_back({r.name, &types::kFlan, *r.variant, r.inches, "txtLenAng", r.length, "spnColumns", "txtColumns",
+                     2, r.most, flanRefusal(r.least)});
     // The first beam's web cleat rows of the two-sided types, 18 holes on the cleat's length: where the count's
     // holes fit at no spacing, the refusal names the count that fits.
     const auto rows = [](const char* caption, const char* length, int most) {
@@ -95,10 +100,10 @@ const std::vector<SweepLine>& lines() {
              std::to_string(most) + " fit";
     };
     for (const auto& [length, most] : {std::pair{"100", 5}, std::pair{"150", 8}}) {
-      out.push_back({"BBW2First", &types::kBBW2, kSquare, false, "txtFirstL1", length, "spnFirstSlaveRow", 2, most,
-                     rows("Holes/Bolts first slave beam", length, most)});
-      out.push_back({"BCW2Beam1", &types::kBCW2, kSquare, false, "txtL1AngleSide1", length, "spnNumRowsB1", 2, most,
-                     rows("Web cleat bolts on beam 1", length, most)});
+      out.push_back({"BBW2First", &types::kBBW2, kSquare, false, "txtFirstL1", length, "spnFirstSlaveRow",
+                     "txtRowFirst", 2, most, rows("Holes/Bolts first slave beam", length, most)});
+      out.push_back({"BCW2Beam1", &types::kBCW2, kSquare, false, "txtL1AngleSide1", length, "spnNumRowsB1",
+                     "txtNumRowsB1", 2, most, rows("Web cleat bolts on beam 1", length, most)});
     }
     return out;
   }();
@@ -121,8 +126,10 @@ json sceneFor(const SweepLine& l) {
 std::string actionsFor(const CountCase& c) {
   const SweepLine& l = *c.line;
   std::string a = std::string("dialog set ") + l.lengthField + " " + l.length + "\n";
-  for (int n = l.proposed; n < c.count; ++n) a += std::string("dialog spin ") + l.spin + " up\n";
-  for (int n = l.proposed; n > c.count; --n) a += std::string("dialog spin ") + l.spin + " down\n";
+  const int from = c.fromZero ? 1 : l.proposed;
+  if (c.fromZero) a += std::string("dialog set ") + l.countBox + " 0\n";
+  for (int n = from; n < c.count; ++n) a += std::string("dialog spin ") + l.spin + " up\n";
+  for (int n = from; n > c.count; --n) a += std::string("dialog spin ") + l.spin + " down\n";
   return a + "dialog click " + l.type->ok + "\n";
 }
 
@@ -134,6 +141,10 @@ TEST_P(BoltCountSweep, BuildsEveryCountThatFitsAndNamesTheBoundPastIt) {
   const tqtest::PlayedCreate p = tqtest::playCreateChecked("tq_count_sweep_" + c.name, *l.type, sceneFor(l), actionsFor(c));
   ASSERT_TRUE(p.run.checked) << "the run ended before the script did\n" << p.run.out << p.run.err;
   EXPECT_TRUE(p.verdict.faults.empty()) << tqtest::listed(p.verdict.faults) << "\ntranscript:\n" << p.run.out;
+  if (c.fromZero) {
+    EXPECT_NE(p.run.out.find("Number of bolts: allowed 1 .. 100 (value \"0\")"), std::string::npos)
+        << "the count typed 0 was taken up to its bound without a word\n" << p.run.out;
+  }
   if (c.count <= l.most) {
     EXPECT_FALSE(p.verdict.refused) << "refused a count whose holes fit\n" << p.run.out;
     return;
@@ -146,7 +157,10 @@ std::vector<CountCase> cases() {
   std::vector<CountCase> out;
   for (const SweepLine& l : lines())
     for (int n = 1; n <= l.most + 1; ++n)
-      out.push_back({std::string(l.name) + (l.type == &types::kFlan ? "" : l.length) + "_" + std::to_string(n), &l, n});
+      for (const bool fromZero : {false, true})
+        out.push_back({std::string(l.name) + (l.type == &types::kFlan ? "" : l.length) + (fromZero ? "_FromZero_" : "_") +
+                           std::to_string(n),
+                       &l, n, fromZero});
   return out;
 }
 

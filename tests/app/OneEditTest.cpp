@@ -336,8 +336,26 @@ std::vector<EditCase> cases() {
   for (const Variant* v : {&kSquare, &kPlanMinus45})
     out.push_back(row(kHor, *v, "ShorterAngle", "dialog set txtLenAng 120"));
   out.push_back(row(kHor, kPlan30, "ShorterAngle", "dialog set txtLenAng 130"));
-  out.push_back(refusedRow(kHor, kPlan30, "AngleShortOfTheWeb", "dialog set txtLenAng 120",
-                           "Stiffener, Length: allowed 125 .. 32767 to lap the secondary web by the hole of a bolt"));
+  // A larger gap of the angle stands its start nearer the secondary beam's end: the refusal names the gaps that lap
+  // the web at the length typed, up to the one that still laps the stiffener by its bolt's hole, and both ends of that
+  // range build.
+  const auto lapsWeb = [](const char* least, const char* gaps) {
+    return std::string("Stiffener, Length: allowed ") + least +
+           " .. 32767 to lap the secondary web by the hole of a bolt, or at this length a Gap of the angle of " + gaps +
+           " (value ";
+  };
+  const struct {
+    const Variant* variant;
+    const char *length, *least, *from, *to;
+  } kHorShort[] = {{&kPlan30, "120", "125", "14", "66"}, {&kSquare, "100", "107", "17", "72"}};
+  for (const auto& h : kHorShort) {
+    const std::string length = std::string("dialog set txtLenAng ") + h.length;
+    out.push_back(refusedRow(kHor, *h.variant, "AngleShortOfTheWeb", length,
+                             lapsWeb(h.least, (std::string(h.from) + " .. " + h.to).c_str())));
+    for (const char* gap : {h.from, h.to})
+      out.push_back(followedBy(row(kHor, *h.variant, (std::string("AngleShortOfTheWebGap") + gap).c_str(), length),
+                               {std::string("dialog set txtAngGap ") + gap}));
+  }
   out.push_back(row(kFlan, kSquare, "ShorterAngle", "dialog set txtLenAng 130"));
   out.push_back(row(kFlan, kPlan30, "ShorterAngle", "dialog set txtLenAng 160"));
   out.push_back(row(kFlan, kPlanMinus30, "ShorterAngle", "dialog set txtLenAng 120"));

@@ -3,9 +3,10 @@
 // ±10, ±30 or ±45 degrees in plan or sloped ±10 or ±30, the connection built by an Update of the sample's stored
 // connection or made through the dialog on its defaults and OK (in a metric and an inch drawing), then Modify and OK:
 // what it built and its stored set are as the first command left them. Every text box the dialog shows a number or a
-// spacing list in, at either OK, shows it at no more decimals than its binding gives, and the stored figure is that
-// number at the binding's precision: the figure a connection is built from is the figure its dialog shows. A pair a
-// type refuses (kRefusals) builds nothing and says why, in the refusal's words.
+// spacing list in, at either OK, shows it at no more decimals than its binding gives (in a metric drawing, where the
+// binding shows every decimal, at most one), and the stored figure is that number at the binding's precision: the
+// figure a connection is built from is the figure its dialog shows. A pair a type refuses (kRefusals) builds nothing
+// and says why, in the refusal's words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -221,19 +222,31 @@ int decimalsOf(const std::string& number) {
   return static_cast<int>(last - dot - 1);
 }
 
+// The decimals a metric drawing's figure is shown with where its binding shows every decimal it is given: one, the
+// finest a figure worked out from others is written to (common::DerivedLengthAsShown); a dialog that hands such a box
+// a figure as it comes out of the members shows "31.7594409490907".
+constexpr int kMetricShownDecimals = 1;
+
 // What is wrong with the boxes one dialog showed against the set its OK stored: a number past its binding's
-// decimals, or a stored figure that is not the one shown at the binding's precision.
-std::vector<std::string> shownAgainstStored(const std::vector<ShownBox>& boxes, const json& stored) {
+// decimals (in a metric drawing, past one decimal where the binding shows every one), or a stored figure that is not
+// the one shown at the binding's precision.
+std::vector<std::string> shownAgainstStored(const std::vector<ShownBox>& boxes, const json& stored, bool inches) {
   std::vector<std::string> faults;
   for (const ShownBox& box : boxes) {
     const std::vector<std::string> shown = tokens(box.text);
     const auto number = [](const std::string& t) { return vb::IsNumeric(t); };
     if (shown.empty() || !std::all_of(shown.begin(), shown.end(), number)) continue;
     const std::string where = box.control + " (parameter " + box.param + ") shows \"" + box.text + "\"";
-    if (box.decimals)
+    if (box.decimals) {
       for (const std::string& t : shown)
         if (decimalsOf(t) > *box.decimals)
           faults.push_back(where + ", bound to show " + std::to_string(*box.decimals) + " decimals");
+    } else if (!inches) {
+      for (const std::string& t : shown)
+        if (decimalsOf(t) > kMetricShownDecimals)
+          faults.push_back(where + ", more decimals than a metric drawing shows (" +
+                           std::to_string(kMetricShownDecimals) + ")");
+    }
     if (!stored.contains(box.param)) continue;
     const json& value = stored[box.param];
     const std::vector<std::string> held = value.is_string() ? tokens(value.get<std::string>())
@@ -300,9 +313,9 @@ TEST_P(SkewedOkWithoutEdit, LeavesTheConnectionAsItWasAndShowsWhatItStores) {
   };
   std::vector<std::string> faults;
   if (r.command == Command::Create)
-    for (const std::string& f : shownAgainstStored(shownBoxes(run.out.substr(0, modify)), storedWith(first)))
+    for (const std::string& f : shownAgainstStored(shownBoxes(run.out.substr(0, modify)), storedWith(first), r.inches))
       faults.push_back("at Create: " + f);
-  for (const std::string& f : shownAgainstStored(shownBoxes(modified), storedWith(ok)))
+  for (const std::string& f : shownAgainstStored(shownBoxes(modified), storedWith(ok), r.inches))
     faults.push_back("at Modify: " + f);
   EXPECT_TRUE(faults.empty()) << tqtest::listed(faults);
 }

@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         NewConnectionFieldsCase{"HorDefaults", &kAngleHor, {{"optBolted", "click"}}, nullptr},
         NewConnectionFieldsCase{"HorDefaultsOnAShortAngle", &kAngleHor, {{"optBolted", "click"}, {"txtLenAng", "100"}, {"txtDistColumns", "50"}},
                                 "Stiffener, Length: allowed 107 .. 32767 to lap the secondary web by the hole of a "
-                                "bolt (value \"100\")"},
+                                "bolt, or at this length a Gap of the angle of 17 .. 72 (value \"100\")"},
         NewConnectionFieldsCase{"HorDefaultsOnALongerAngle", &kAngleHor,
                                 {{"optBolted", "click"}, {"txtLenAng", "300"}}, nullptr},
         NewConnectionFieldsCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor,

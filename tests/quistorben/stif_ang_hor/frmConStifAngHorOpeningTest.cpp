@@ -35,6 +35,33 @@ TEST_F(OpenDialogTest, MetricOpeningShowsTheDefaultsOfTheMembers) {
   EXPECT_DOUBLE_EQ(dlg->A_Height, 50);
 }
 
+// A new connection's angle length laps the secondary web as far as the angle laps the stiffener on the side the dialog
+// opens with: the stored defaults' side where they hold one (and no length of their own). Turned -45 degrees, the
+// web's far face comes nearer the main web with the angle on the right, and the web starts further along it.
+TEST_F(DialogTest, AngleLengthIsProposedOnTheStoredDefaultsSide) {
+  main = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
+  const double far = 4995.7 / std::sqrt(2.0);
+  secondary = addMember("IPE 300", {3000 - far, -4.3 - far, 0}, {3000, -4.3, 0});
+  // The type's defaults saved by Define new with the angle on the right, then kept without their length.
+  auto first = createAsync();
+  ASSERT_TRUE(first);
+  first->optRight->userClick();
+  first->btnDefNew->userClick();
+  first.reset();
+  host.queuePick(main);
+  host.queuePick(secondary);
+  host.model().typeDefaults[StifAngHorType::typeKey()].parameters.erase(11);
+  deliver();
+  auto dlg = frmConStifAngHor::loadedInstance();
+  ASSERT_TRUE(dlg);
+  ASSERT_TRUE(dlg->optRight->isSelected());
+  auto& c = *dlg->Conn;
+  const auto web = c.SecondaryWebAlongAngle(c.ctGapProf->NumericValue(), c.ctWidStif->NumericValue(),
+                                            c.ctAngGap->NumericValue(), false);
+  ASSERT_TRUE(web);
+  EXPECT_GE(c.ctLenAng->NumericValue(), 2 * *web);
+}
+
 // Besides the precisions and defaults the plate angle dialogs share.
 TEST_F(DialogTest, ImperialOpeningTakesTheImperialDefaults) {
   imperialFrame();
