@@ -176,9 +176,21 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
   const double slack = holed ? 1e-9 : 1e-6;  // as HolesClearOfEnds and BoltLineOnPlate judge the line
   // Where the bolts' centres may stand, each hole wholly on the plate: a stretch narrower than the hole has none.
   const double least = from + (holed ? hole.reach : 0.0), most = to - (holed ? hole.reach : 0.0);
+  // The field that moves the plate's beginning, and the most of it that leaves the line room on the plate, placed as
+  // a field's refusal names it; nothing where no figure it shows does.
+  const auto beginning = [&]() -> std::string {
+    const LineBeginningField& b = fields.beginning;
+    if (b.caption.empty() || !(b.perUnit > 0)) return {};
+    const double bound = b.value - (least + span - most) / b.perUnit;
+    if (!(ShownUpperBound(bound, decimals) >= 0)) return {};
+    const std::string name(b.caption);
+    return "; " + PlacedRefusal(b.place, AllowedRangeText({name.c_str(), ValueRule::Number, 0, bound}, decimals),
+                                b.shown);
+  };
   if (most < least - 1e-9)
     return caption + ": the " + plate + " is " + MeasuredText(std::max(0.0, to - from)) + " there" +
-           (holed ? ", too narrow for " + HoleWords(hole) : "") + ": no Edge distance lays a bolt on it";
+           (holed ? ", too narrow for " + HoleWords(hole) : "") + ": no Edge distance lays a bolt on it" +
+           beginning();
   // The words name the field whose figure carries a bolt too far, its value and the figure that fits with the other
   // fields as they are; a bolt past the edge takes its hole with it, one on the plate cuts its hole across the edge.
   const auto words = [&](const std::string& field, double at) {
@@ -194,14 +206,16 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
   const double shownLeast = ShownLowerBound(least, decimals);
   if (first < least - slack) {
     if (shownLeast + span <= most + slack) return words(edge, first) + "at least " + vb::CStr(shownLeast);
-    // No Edge distance lays these spacings on the plate: both fields are named. An edge below 0 is no figure the user
-    // typed but the rest of the line worked out round spacings typed too long: the spacings lead.
+    // No Edge distance lays these spacings on the plate: both fields are named, and the one moving its beginning. An
+    // edge below 0 is no figure the user typed but the rest of the line worked out round spacings typed too long: the
+    // spacings lead.
     if (first < 0)
       return words(spacings, first) + "at most " + vb::CStr(ShownUpperBound(most - shownLeast, decimals)) +
-             " in all, with " + std::string(fields.first) + " " + vb::CStr(shownLeast);
+             " in all, with " + std::string(fields.first) + " " + vb::CStr(shownLeast) + beginning();
     return words(edge, first) + "at least " + vb::CStr(shownLeast) + ", with " + std::string(fields.spacing) +
            " adding up to at most " +
-           vb::CStr(ShownUpperBound(most - shownLeast, decimals)) + " in all (now " + vb::CStr(span) + ")";
+           vb::CStr(ShownUpperBound(most - shownLeast, decimals)) + " in all (now " + vb::CStr(span) + ")" +
+           beginning();
   }
   // The last bolt stands too near the far edge: with one bolt the edge distance carries it there; with the first bolt
   // in place, the spacings; with the first bolt past where the last may stand, the edge distance while the spacings
@@ -281,8 +295,9 @@ std::vector<double> CountedSpacings(host::ZeLMParamValue& parser, const com::Var
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::string& spacing, host::ZeLMParamValue& parser, double from,
-                                           double to, const LineHole& hole) {
-  return RefusedBoltLine(caption, plate, first, CountedSpacings(parser, com::Variant(spacing)), from, to, hole);
+                                           double to, const LineHole& hole, const LineFieldNames& fields) {
+  return RefusedBoltLine(caption, plate, first, CountedSpacings(parser, com::Variant(spacing)), from, to, hole,
+                         fields);
 }
 
 std::optional<std::string> RefusedBoltSpacing(std::string_view caption, const std::string& spacing,

@@ -137,9 +137,20 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
                                            const std::vector<double>& spacing, double extent);
 // The fields a refusal of a line names: its first bolt's distance and its spacings. A line whose first bolt stands
 // an edge and a spacing in (a type that lays another bolt at the edge itself) names both.
+// A field that sets where the plate begins along the line (a gap that carries a member's end along a leg): its page
+// (`place`), caption, value as its box shows it and as a number, and how far the plate's beginning moves per unit of
+// it. Where the plate is too short for the line from there, the refusal names the field and the most of it that
+// leaves the line room; none where `caption` is empty or the plate does not move with it.
+struct LineBeginningField {
+  const char* place = nullptr;
+  std::string_view caption;
+  std::string_view shown;
+  double value = 0, perUnit = 0;
+};
 struct LineFieldNames {
   std::string_view first = "Edge distance";
   std::string_view spacing = "Bolt spacing";
+  LineBeginningField beginning = {};
 };
 // The same for a plate that lies `from` .. `to` along the line (the distances still counted from where `first` is):
 // given `hole`, each hole kept wholly within it.
@@ -154,7 +165,7 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 // The same for a plate that lies `from` .. `to` along the line.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::string& spacing, host::ZeLMParamValue& parser, double from,
-                                           double to, const LineHole& hole);
+                                           double to, const LineHole& hole, const LineFieldNames& fields = {});
 
 // Where a line read from either end lies: the plate (or the band of it the bolts must keep to) `from` .. `to` along the
 // line, the line's edges measured from 0 and from `extent`.

@@ -315,9 +315,19 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
     // Every column's hole lies in the beam beyond its end (`BeamEndAlongLeg`). Why: the sample pair's beam 1 given a
     // gap of 40 kept its web column 25 from the heel of its L 50x5, through no beam.
     const int beam = static_cast<int>(&side - sides) % 2;
-    const double end = BeamEndAlongLeg(beam, side.beam != 0, vb::Val(text(beam == 0 ? 41 : 46)));
+    const int gapId = beam == 0 ? 41 : 46;
+    const double gap = vb::Val(text(gapId));
+    const double end = BeamEndAlongLeg(beam, side.beam != 0, gap);
+    // Where the beam's end leaves the columns no room on the leg, the words name the fit gap that carries it there
+    // and the most of it that leaves them room. Why: the sample pair's beam 1 given a gap of 45 past its L 50x5 was
+    // refused naming no field, "the beam is 5 there".
+    const std::string gapShown = text(gapId);
+    common::LineFieldNames fields;
+    fields.beginning = {kBCW2FitType, kBCW2Gap.caption, gapShown, gap,
+                        BeamEndAlongLeg(beam, side.beam != 0, gap + 1) - end};
     if (end > 0)
-      if (auto r = common::RefusedBoltLine(columns, "beam", first, text(side.columns), *parser, end, across, acrossLeg))
+      if (auto r = common::RefusedBoltLine(columns, "beam", first, text(side.columns), *parser, end, across, acrossLeg,
+                                           fields))
         return r;
     if (shape.folded) {
       if (side.beam == 0) continue;

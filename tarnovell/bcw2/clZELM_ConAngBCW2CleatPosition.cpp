@@ -102,8 +102,19 @@ void clZELM_ConAngBCW2::SettleWebCleatPositions() {
     const WebCleatFields& f = WebCleatFieldsOf(beam);
     rn([&] { WriteDerivedLength(byName(f.rowUpper), value(f.upper) + value(f.rowEdge), imperial); });
   }
-  const char* hangsFrom = WebCleatFieldsOf(ColumnRowsBeam()).upper;
-  rn([&] { WriteDerivedLength(byName(kColumnRowLevel), value(hangsFrom) + value(kColumnRowEdge), imperial); });
+  const int rowsBeam = ColumnRowsBeam();
+  std::string section;
+  rn.get(section, [&] { return bcw2::text(byName(WebCleatFieldsOf(rowsBeam).section)); });
+  const double slack = UpperOffsetSlack(rowsBeam, section, imperial);
+  rn([&] {
+    WriteDerivedLength(byName(kColumnRowLevel),
+                       value(WebCleatFieldsOf(rowsBeam).upper) + slack + value(kColumnRowEdge), imperial);
+  });
+}
+
+double clZELM_ConAngBCW2::UpperOffsetSlack(int beam, const std::string& section, bool imperial) {
+  const double length = CleatLength(section, byName(WebCleatFieldsOf(beam).length));
+  return bcw2::upperOffsetSlack(beam == 1 ? HieghtFirstBeam : HieghtSecondBeam, length, imperial);
 }
 
 bool clZELM_ConAngBCW2::SymmetryApplies() {

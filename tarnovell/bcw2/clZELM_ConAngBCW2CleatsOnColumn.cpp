@@ -515,7 +515,43 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBoltsOnOtherBeam(
     }
   if (count[0] == 0 || count[1] == 0) return std::nullopt;
   const BCW2RoleSet& roles = gBCW2Roles.current;
-  host::ZeLMPartGeometry* ends[2] = {checked(roles.FirstBeam).get(), checked(roles.SecondBeam).get()};
+  host::ZeLMPartGeometry* bodies[2] = {checked(roles.FirstBeam).get(), checked(roles.SecondBeam).get()};
+  // A bolt through one beam's cleat and the web has its nut on that beam's side, where it stands as it would through
+  // both beams' cleats, and its head on the other's: the bolt and its hole must clear the other beam's cleats and,
+  // where that beam's end stands within the head's height of the web face, its flanges and web, to the model check's
+  // touch tolerance; its hole must clear the other beam's holes in the web.
+  double diameter = 0;
+  try {
+    if (BoltC) diameter = BoltC->Diameter();
+  } catch (...) {
+    diameter = 0;
+  }
+  const common::BoltEnds ends = common::BoltEndsOf(2 * radius, diameter);
+  const double tolerance = common::OverlapTolerance();
+  double beamEnd[2] = {0, 0}, flange[2] = {0, 0};
+  for (int beam = 0; beam < 2; ++beam) {
+    com::ResumeNext rn;
+    rn.get(beamEnd[beam],
+           [&] { return BeamEndAlongLeg(beam, false, bcw2::readNumber(read(P(beam == 0 ? 41 : 46)))); });
+    rn.get(flange[beam], [&] {
+      return bodies[beam]->PartKind() == 0 ? bodies[beam]->FlangeThickness() * bodies[beam]->ScaleFactor() : 0.0;
+    });
+  }
+  // Each beam's faces that bound its body: its sides, its web's faces and its flanges' outer faces.
+  struct BodyFaces {
+    Plane4 sides[2], web[2], flanges[2];
+  };
+  BodyFaces faces[2];
+  for (int beam = 0; beam < 2; ++beam)
+    faces[beam] = {{UprightFaceItem(*bodies[beam], 0), UprightFaceItem(*bodies[beam], 3)},
+                   {UprightFaceItem(*bodies[beam], 1), UprightFaceItem(*bodies[beam], 2)},
+                   {UprightFacePlane(*bodies[beam], 0), UprightFacePlane(*bodies[beam], 3)}};
+  // Where a plane crosses the column's line through `q`, along the column (none where it runs along it).
+  const auto crossing = [&](const Plane4& f, const Point3& q) -> std::optional<double> {
+    const double length = std::sqrt(dotOf(normalOf(f), normalOf(f))), rate = dotOf(normalOf(f), up);
+    if (!(length > 0) || std::fabs(rate) < 1e-9 * length) return std::nullopt;
+    return along(q) - (dotOf(normalOf(f), q) + f[3]) / rate;
+  };
   // Beam 2 lies this way along the column from beam 1.
   const double away = middle[1] / count[1] >= middle[0] / count[0] ? 1.0 : -1.0;
   const Vector3 bolt = G.Normalize(axis);
@@ -536,7 +572,8 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBoltsOnOtherBeam(
           CleatOnColumn c = *cleats[k];
           c.heel = moved(c.heel, other);
           const OnLeg at = onLeg(c, p);
-          if (std::fabs(at.along) >= c.half + radius || at.out <= -radius || at.out >= c.leg + radius) continue;
+          const double reach = radius - tolerance;
+          if (std::fabs(at.along) >= c.half + reach || at.out <= -reach || at.out >= c.leg + reach) continue;
           // The leg's extent along the column, against the hole's.
           double lo = std::numeric_limits<double>::infinity(), hi = -lo;
           for (const double side : {-1.0, 1.0})
@@ -549,25 +586,46 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBoltsOnOtherBeam(
           const double t = along(p);
           need = std::max(need, (beam == 0) == (away > 0) ? t + radius - lo : hi - (t - radius));
         }
-        // The other beam's end, between its flanges' outer faces and its sides, as it stands before the web.
+        // The other beam's body: its flanges and its web, where its end stands within the head's height of the web
+        // face. Between its flanges beside the web there is room: only that body blocks a bolt, not the whole
+        // section (beam 1's web-cleat bolts 250 apart stand between beam 2's flanges, clear of its web and cleats).
+        if (!(beamEnd[1 - beam] < ends.head - tolerance)) continue;
         const Point3 q = moved(p, -other);
-        const Plane4 sides[2] = {UprightFaceItem(*ends[1 - beam], 0), UprightFaceItem(*ends[1 - beam], 3)};
-        const Plane4 flanges[2] = {UprightFacePlane(*ends[1 - beam], 0), UprightFacePlane(*ends[1 - beam], 3)};
-        const auto side = [&](const Plane4& f) { return f[0] * q[0] + f[1] * q[1] + f[2] * q[2] + f[3]; };
-        // Between its sides: on the inner side of both (planes facing apart) or of one (facing the same way).
-        const double facing = dotOf(normalOf(sides[0]), normalOf(sides[1]));
-        if (!(side(sides[0]) * side(sides[1]) * facing < 0)) continue;
-        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-        for (const Plane4& f : flanges) {
-          const double rate = f[0] * up[0] + f[1] * up[1] + f[2] * up[2];
-          if (std::fabs(rate) < 1e-9) continue;
-          const double t = along(q) - side(f) / rate + other;
-          lo = std::min(lo, t);
-          hi = std::max(hi, t);
+        const BodyFaces& body = faces[1 - beam];
+        // Where q lies across a pair of faces: the stretch between them (signed distances along the first's normal)
+        // widened by the hole's radius.
+        const auto between = [&](const Plane4& a, const Plane4& b) {
+          const Vector3 n = unitOf(normalOf(a));
+          const double ka = std::sqrt(dotOf(normalOf(a), normalOf(a)));
+          const double kb = std::sqrt(dotOf(normalOf(b), normalOf(b)));
+          if (!(ka > 0) || !(kb > 0)) return false;
+          const double sign = dotOf(n, normalOf(b)) >= 0 ? 1.0 : -1.0;
+          const double x0 = -(dotOf(normalOf(a), q) + a[3]) / ka, x1 = -sign * (dotOf(normalOf(b), q) + b[3]) / kb;
+          return std::min(x0, x1) < radius - tolerance && std::max(x0, x1) > -(radius - tolerance);
+        };
+        if (!between(body.sides[0], body.sides[1])) continue;
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo, flangeAlong = 0;
+        for (const Plane4& f : body.flanges) {
+          const std::optional<double> t = crossing(f, q);
+          if (!t) continue;
+          lo = std::min(lo, *t + other);
+          hi = std::max(hi, *t + other);
+          const double length = std::sqrt(dotOf(normalOf(f), normalOf(f)));
+          flangeAlong = std::max(flangeAlong, flange[1 - beam] * length / std::fabs(dotOf(normalOf(f), up)));
         }
+        if (!(lo < hi)) continue;
+        // A beam whose flanges cannot be read blocks over its whole depth, as its web does where the bolt stands
+        // before it.
+        std::vector<std::pair<double, double>> spans;
+        if (!(flangeAlong > 0) || 2 * flangeAlong >= hi - lo || between(body.web[0], body.web[1]))
+          spans.emplace_back(lo, hi);
+        else
+          spans = {{lo, lo + flangeAlong}, {hi - flangeAlong, hi}};
         const double t = along(p);
-        if (!(lo < hi) || t + radius <= lo || t - radius >= hi) continue;
-        need = std::max(need, (beam == 0) == (away > 0) ? t + radius - lo : hi - (t - radius));
+        for (const auto& [from, to] : spans) {
+          if (t + radius - tolerance <= from || t - radius + tolerance >= to) continue;
+          need = std::max(need, (beam == 0) == (away > 0) ? t + radius - from : to - (t - radius));
+        }
       }
     }
     for (const Point3& a : bolts[0])
@@ -581,18 +639,65 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBoltsOnOtherBeam(
       }
     return need;
   };
-  double s = 0;
-  for (int step = 0; step < 100; ++step) {
-    const double more = further(s);
-    if (!(more > kOnEdge)) break;
-    s += away * more;
+  // The least shift, from `s` on, at which everything stands clear.
+  const auto clearFrom = [&](double s) {
+    for (int step = 0; step < 100; ++step) {
+      const double more = further(away * s);
+      if (!(more > kOnEdge)) break;
+      s += more;
+    }
+    return s;
+  };
+  const double first = clearFrom(0);
+  if (!(first > kOnEdge)) return std::nullopt;
+  // Beyond the shift that carries everything of beam 2 past everything of beam 1 (bolts, cleats, flanges) nothing can
+  // meet again; short of it, a bolt may stand clear between the other beam's flanges and its cleats, and meet its
+  // cleats or flange further on: each stretch that stands clear is named (the sample pair with the dialog's cleats
+  // builds from 244 to 305 apart and from 384).
+  double extent[2][2] = {{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()},
+                         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}};
+  const auto reach = [&](int beam, double t, double by) {
+    extent[beam][0] = std::min(extent[beam][0], t - by);
+    extent[beam][1] = std::max(extent[beam][1], t + by);
+  };
+  for (int beam = 0; beam < 2; ++beam) {
+    for (const Point3& b : bolts[static_cast<std::size_t>(beam)]) reach(beam, along(b), radius);
+    for (int k = 4 * beam; k < 4 * beam + 4; ++k) {
+      if (!cleats[k]) continue;
+      const CleatOnColumn& c = *cleats[k];
+      for (const double side : {-1.0, 1.0})
+        for (const double out : {0.0, c.leg}) {
+          Point3 corner = c.heel;
+          for (int i = 0; i < 3; ++i) corner[i] += side * c.half * c.along[i] + out * c.out[i];
+          reach(beam, along(corner), 0);
+        }
+      for (const Plane4& f : faces[beam].flanges)
+        if (const std::optional<double> t = crossing(f, c.heel)) reach(beam, *t, 0);
+    }
   }
-  if (!(std::fabs(s) > kOnEdge)) return std::nullopt;
-  return std::string(kBCW2SiteConnection) + ": the beams meet the column " +
-         common::MeasuredText(std::fabs(BeamsApart)) +
+  const double past = away > 0 ? extent[0][1] - extent[1][0] : extent[1][1] - extent[0][0];
+  const int decimals = common::DisplayDecimals();
+  const double step = std::pow(10.0, -decimals), apart = std::fabs(BeamsApart);
+  std::string stretches;
+  double from = first;
+  for (int stretch = 0; stretch < 20; ++stretch) {
+    const double shown = common::ShownLowerBound(apart + from, decimals);
+    if (!(further(away * (shown - apart)) > kOnEdge)) {
+      double to = shown;
+      while (to - apart < past && !(further(away * (to + step - apart)) > kOnEdge)) to += step;
+      if (!(to - apart < past)) {
+        stretches += (stretches.empty() ? "" : " and ") + std::string("from ") + vb::CStr(shown);
+        break;
+      }
+      stretches += (stretches.empty() ? "" : ", ") + std::string("from ") + vb::CStr(shown) + " to " + vb::CStr(to);
+      from = clearFrom(to + step - apart);
+    } else {
+      from = clearFrom(shown - apart + step);
+    }
+  }
+  return std::string(kBCW2SiteConnection) + ": the beams meet the column " + common::MeasuredText(apart) +
          " apart along it, and each beam's column bolts, laid through its own cleats, would stand on the other "
-         "beam's end or cleats or share the web's holes with its bolts: they stand clear from " +
-         vb::CStr(common::ShownLowerBound(std::fabs(BeamsApart) + std::fabs(s), common::DisplayDecimals())) +
+         "beam's end or cleats or share the web's holes with its bolts: they stand clear " + stretches +
          " apart; choose " + WeldedColumnLegs();
 }
 

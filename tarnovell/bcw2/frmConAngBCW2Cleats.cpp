@@ -118,7 +118,10 @@ void frmConAngBCW2::columnLevel() {
   auto& c = *checked(Conn);
   // The ticks as their boxes show them.
   const char* upper = clZELM_ConAngBCW2::WebCleatFieldsOf(c.ColumnRowsBeam(true)).upper;
-  rn([&] { CheckGapFit(upper, clZELM_ConAngBCW2::kColumnRowEdge, clZELM_ConAngBCW2::kColumnRowLevel, true); });
+  rn([&] {
+    CheckGapFit(upper, clZELM_ConAngBCW2::kColumnRowEdge, clZELM_ConAngBCW2::kColumnRowLevel, true,
+                columnLevelSlack());
+  });
 }
 
 }  // namespace tarnovell

@@ -47,15 +47,28 @@ void frmConAngBCW2::writeDerived(const std::string& name, double v) {
   p->Refresh();
 }
 
-void frmConAngBCW2::CheckGapFit(const std::string& a, const std::string& b, const std::string& c, bool add) {
+void frmConAngBCW2::CheckGapFit(const std::string& a, const std::string& b, const std::string& c, bool add,
+                                double slack) {
   com::ResumeNext rn;
   auto& conn = *checked(Conn);
   for (const std::string* n : {&a, &b, &c}) rn([&] { checked(conn.byName(*n))->FromControl(true); });
   common::FlagOnExit<int16_t> guard(bInGapCheck, -1, 0);
   rn([&] {
     const double va = checked(conn.byName(a))->NumericValue(), vb = checked(conn.byName(b))->NumericValue();
-    writeDerived(c, add ? va + vb : va - vb);
+    writeDerived(c, add ? va + vb + slack : va - vb - slack);
   });
+}
+
+double frmConAngBCW2::columnLevelSlack() {
+  com::ResumeNext rn;
+  auto& c = *checked(Conn);
+  const int beam = c.ColumnRowsBeam(true);
+  double slack = 0;
+  rn.get(slack, [&] {
+    return c.UpperOffsetSlack(beam, ctl<forms::ComboBox>(beam == 1 ? "cmbAngleSide1" : "cmbAngleSide2").Text(),
+                              common::InchesMeasurement(uniMeasurement));
+  });
+  return slack;
 }
 
 void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
@@ -167,7 +180,10 @@ void frmConAngBCW2::upperOffsetFollowers(int cleat) {
   // Beam 2's offset places the column group only while it is the beam the column rows hang from.
   if (cleat == 2 && c.ColumnRowsBeam() != 2) return;
   if (bInGapCheck == 0)
-    rn([&] { CheckGapFit(f.upper, clZELM_ConAngBCW2::kColumnRowEdge, clZELM_ConAngBCW2::kColumnRowLevel, true); });
+    rn([&] {
+      CheckGapFit(f.upper, clZELM_ConAngBCW2::kColumnRowEdge, clZELM_ConAngBCW2::kColumnRowLevel, true,
+                  columnLevelSlack());
+    });
 }
 
 void frmConAngBCW2::settleCleatPosition(int cleat) {

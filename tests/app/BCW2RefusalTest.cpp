@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hostsim/Model.h"
@@ -109,6 +110,31 @@ TEST(BCW2FieldRefusal, TheDialogsOwnValuesBuild) {
   t.click("cmdOK");
   EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
   EXPECT_NE(t.dump(), before);
+}
+
+// A fit gap that carries beam 1's end past where a column of its L 50x5 fits is refused at OK naming the gap, its
+// value and the most that fits; that most builds, and a step more is refused.
+TEST(BCW2FieldRefusal, AFitGapPastTheLegIsRefusedNamingTheGapThatBuilds) {
+  const std::string words = "Web cleat bolts on beam 1, columns: the beam is 5 there, too narrow for a hole (diameter "
+                            "18): no Edge distance lays a bolt on it; Fit type, Gap: allowed 0 .. 32 (value \"45\")";
+  for (const auto& [gap, builds] : {std::pair{"45", false}, {"32", true}, {"33", false}}) {
+    SCOPED_TRACE(gap);
+    TypeSampleHost t(tqtest::sampleScene("bcw2.json"), kBCW2);
+    const std::string before = t.dump();
+    for (const char* m : {"C2", "B3", "B4"}) t.host.queuePick(t.id(m));
+    t.arun("Create");
+    ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+    t.setText("txtGapFit31", gap);
+    t.click("cmdOK");
+    EXPECT_EQ(t.saysIncorrectData(), !builds) << t.transcript();
+    EXPECT_EQ(t.dump() != before, builds);
+    if (std::string(gap) == "45") {
+      EXPECT_NE(t.transcript().find(words), std::string::npos) << t.transcript();
+    }
+    if (!builds) {
+      EXPECT_TRUE(t.dialogOpen()) << "the dialog stays open for the user to mend the gap";
+    }
+  }
 }
 
 // ---- stored defaults the dialog cannot use ----

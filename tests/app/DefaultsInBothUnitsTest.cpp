@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -231,6 +232,41 @@ std::vector<DefaultsCase> cases() {
 
 INSTANTIATE_TEST_SUITE_P(EveryType, DefaultsInBothUnits, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<DefaultsCase>& info) { return info.param.name; });
+
+// BCW2's defaults on its sample pair, metric and inch: every bolt group through a web cleat (the beam's rows and the
+// column's) stands centred on the cleat along its length, as the defaults lay their rows. In an inch drawing the
+// column's rows were laid 0.01 below the cleats' middle, from an upper offset worked out of a free height shown to
+// one decimal.
+TEST(DefaultsInBothUnitsBCW2, WebCleatGroupsCentredOnTheirCleats) {
+  for (const bool inches : {false, true}) {
+    SCOPED_TRACE(inches ? "inches" : "millimetres");
+    const DefaultsCase c{std::string("BCW2_centred") + (inches ? "_Inches" : "_Millimetres"),
+                         &tqtest::connection_types::kBCW2, inches, Place{}};
+    const PlayedRow row = play(c);
+    ASSERT_TRUE(proposalFaults(c, row).empty()) << tqtest::listed(proposalFaults(c, row)) << row.run.out;
+    // The web cleats run along the column (its z): their middle, by id.
+    std::map<int64_t, double> middles;
+    for (const json& p : row.after["parts"])
+      if (p.value("kind", std::string()) == "profile" &&
+          std::fabs(p["start"][2].get<double>() - p["end"][2].get<double>()) > 1e-6)
+        middles[p["id"].get<int64_t>()] = (p["start"][2].get<double>() + p["end"][2].get<double>()) / 2;
+    int groups = 0;
+    for (const json& g : row.after["boltGroups"]) {
+      double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+      for (const json& at : g["positions"]) {
+        lo = std::min(lo, at[2].get<double>());
+        hi = std::max(hi, at[2].get<double>());
+      }
+      for (const json& part : g["parts"]) {
+        const auto cleat = middles.find(part.get<int64_t>());
+        if (cleat == middles.end()) continue;
+        ++groups;
+        EXPECT_NEAR((lo + hi) / 2, cleat->second, 1e-6) << "group " << g["id"] << " on cleat " << cleat->first;
+      }
+    }
+    EXPECT_GE(groups, 6) << "the beams' rows and the column's through the web cleats\n" << row.run.out;
+  }
+}
 
 // The neighbours of each type's sample pair where its dialog shows fields the pair leaves hidden or proposes other
 // sections: a sloped or turned secondary (cleats bent from plate: the only flats an inch drawing had were metric, and

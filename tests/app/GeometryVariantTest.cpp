@@ -476,8 +476,10 @@ constexpr std::pair<Command, const char*> kCommands[] = {{Command::Update, "Upda
 const Variant kApart50{"Apart50", Change::Along, 50}, kApart200{"Apart200", Change::Along, 200};
 
 // Moved along the main member, the two-sided types bolt their main-member legs with one group through the cleats of
-// both sides where the members meet opposite each other, each side's cleats on their own where they meet far enough
-// apart; between the two they refuse, naming the distance that builds and the options that weld those legs.
+// both sides where the members meet opposite each other, each side's cleats on their own where their bolts stand
+// clear of the other side; between they refuse, naming the distances that build and the options that weld those legs.
+// BCW2's dialog cleats stand clear from 244 apart, where one beam's bolts stand between the other's flanges, to 305,
+// where one beam's flange-cleat bolts meet the other's flange, and again from 384.
 TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsAreRefusedNamingTheWeldedOptions) {
   ASSERT_STREQ(kMoved500.name, "Moved500");
   const std::tuple<const SampleType*, const Variant*, const char*> rows[] = {
@@ -502,7 +504,8 @@ TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsAreRefusedNamingThe
                 .run.out.find("each side's own cleats from 92 apart; choose \"Welded to main beam\" or \"Welded\""),
             std::string::npos);
   EXPECT_NE(play({"BCW2_apart_words", &tqtest::connection_types::kBCW2, &kApart200, Command::Create})
-                .run.out.find("they stand clear from 384 apart; choose \"Welded to column\" or \"Welded to both\""),
+                .run.out.find("they stand clear from 244 to 305 and from 384 apart; choose \"Welded to column\" or "
+                              "\"Welded to both\""),
             std::string::npos);
 }
 

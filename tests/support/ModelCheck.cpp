@@ -1088,9 +1088,13 @@ void checkHeadRoom(const hostsim::Host& host, int32_t id, const hostsim::BoltGro
                                         into(grip.second, grip.second + probe.nut));
           const double last = std::max(into(grip.first - probe.nut, grip.first),
                                        into(grip.second, grip.second + probe.head));
+          // A part the bolt lists but whose pieces its line misses has no piece its hole is cut in (the bolts
+          // left behind by a member moved away from its connection): the piece in the way is named alone.
           if (std::max(first, last) > std::max(r.headFirst, r.headLast))
-            r.where = isListed ? " (" + b.pieces[i].name + ", the bolt's hole cut in its " + b.pieces[holed].name + ")"
-                               : std::string();
+            r.where = !isListed                   ? std::string()
+                      : holed < b.pieces.size() ? " (" + b.pieces[i].name + ", the bolt's hole cut in its " +
+                                                      b.pieces[holed].name + ")"
+                                                : " (" + b.pieces[i].name + ")";
           r.headFirst = std::max(r.headFirst, first);
           r.headLast = std::max(r.headLast, last);
         }
