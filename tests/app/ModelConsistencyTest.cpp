@@ -498,6 +498,7 @@ TEST_F(ModelCheck, AHoleIsJudgedWhereItsBoltPassesThePart) {
 // room by what the head on the better face leaves (plates 5 past both faces: the one over the nut its whole 10
 // thickness); one the bolt lists is part of its grip. Why: a cleat folded acute leans its other leg over the first
 // part of a leg, and a bolt laid there had its nut inside that leg unseen; and a face beside the line was passed.
+// A bolt of a type held to its rims (a clip-angle type's) fails on the plate beside its line as on one over it.
 TEST_F(ModelCheck, APartWhereABoltsHeadOrNutStandsIsFound) {
   const int32_t bolted = plate({1000, 300, 500}, {1, 0, 0}, {0, 0, 1}, 200, 100, 10);
   struct Case {
@@ -506,13 +507,19 @@ TEST_F(ModelCheck, APartWhereABoltsHeadOrNutStandsIsFound) {
     bool listed;                  // the bolt lists the plate above too
     std::string into;             // how far the deepest reaches into the room; "" none
     bool belowReaches = false;    // the plate below is the one named
+    std::string type = "Test#Cleat";  // the type of the connection that made the bolt
   };
+  const std::string held = tqtest::kTypesHoldingHeadRims.front();
   for (const Case& c : {Case{"HeadAbove", 5, 0, 0, false, "6.2"}, Case{"HeadBelow", 0, 5, 0, false, "6.2"},
                         Case{"HeadClear", 12, 0, 0, false, ""}, Case{"Listed", 5, 0, 0, true, ""},
                         Case{"NutBelowShort", 12, 20, 0, false, "4", true}, Case{"BothClear", 12, 25, 0, false, ""},
                         Case{"BothShort", 5, 5, 0, false, "10"}, Case{"BesideTheHead", 0, 0, 12, false, "10.2"},
-                        Case{"BesideClear", 0, 0, 16, false, ""}}) {
+                        Case{"BesideClear", 0, 0, 16, false, ""},
+                        Case{"BesideHeld", 0, 0, 12, false, "10.2", false, held},
+                        Case{"BesideClearHeld", 0, 0, 16, false, "", false, held}}) {
     SCOPED_TRACE(c.name);
+    host.model().editConnection(connection).typeKey = c.type;
+    const bool rimsFail = c.type == held;
     std::vector<int32_t> others;
     if (c.above > 0) others.push_back(plate({1000, 300, 505 + c.above + 5}, {1, 0, 0}, {0, 0, 1}, 200, 100, 10));
     if (c.below > 0) others.push_back(plate({1000, 300, 495 - c.below - 5}, {1, 0, 0}, {0, 0, 1}, 200, 100, 10));
@@ -521,11 +528,12 @@ TEST_F(ModelCheck, APartWhereABoltsHeadOrNutStandsIsFound) {
     host.model().edit(bolt).bolts->diameter = 16;
     if (c.listed) host.model().edit(bolt).bolts->parts.push_back(others.front());
     const tqtest::ModelFindings f = tqtest::checkModel(host);
-    // A plate beside the line stands within the rims only: listed apart, the bolt's line clear.
-    if (c.into.empty() || c.beside > 0) {
+    // A plate beside the line stands within the rims only: listed apart, the bolt's line clear, unless its type
+    // holds the rims.
+    if (c.into.empty() || (c.beside > 0 && !rimsFail)) {
       EXPECT_TRUE(f.headRoom.empty()) << tqtest::listed(f.headRoom);
     }
-    const std::vector<std::string>& found = c.beside > 0 ? f.headRims : f.headRoom;
+    const std::vector<std::string>& found = c.beside > 0 && !rimsFail ? f.headRims : f.headRoom;
     if (c.into.empty()) {
       EXPECT_TRUE(f.headRims.empty()) << tqtest::listed(f.headRims);
     } else {

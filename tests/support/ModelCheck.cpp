@@ -1246,6 +1246,10 @@ void checkJoints(const std::vector<std::pair<int32_t, const hostsim::ConnectionR
 
 }  // namespace
 
+bool RimsHeld(const std::string& typeKey) {
+  return std::find(kTypesHoldingHeadRims.begin(), kTypesHoldingHeadRims.end(), typeKey) != kTypesHoldingHeadRims.end();
+}
+
 ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
   ModelFindings f;
   readUnits(host.model());
@@ -1269,7 +1273,9 @@ ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
   {
     const std::vector<Body> bodies = bodiesOf(host);
     for (const int32_t id : host.model().ids(hostsim::ObjectType::BoltGroup)) {
-      checkHeadRoom(host, id, *host.model().get(id).bolts, bodies, false, f.headRoom);
+      const hostsim::Object* owner = host.model().find(host.model().get(id).owner);
+      const bool held = owner && owner->connection && RimsHeld(owner->connection->typeKey);
+      checkHeadRoom(host, id, *host.model().get(id).bolts, bodies, held, f.headRoom);
       checkHeadRoom(host, id, *host.model().get(id).bolts, bodies, true, f.headRims);
     }
   }

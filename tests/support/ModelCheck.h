@@ -36,7 +36,8 @@
 //   the head, past the other the washer, the nut and the end (common::BoltEndsOf, from the bolt's diameter), the
 //   head on whichever face leaves the least reach; a part the bolt lists counts outside the piece its hole is cut in.
 //   The same room round the line as far as the rims of the washer, the head, the nut and the end reach is listed in
-//   `headRims`, which only informs: the types that keep it are held to it by their own tables;
+//   `headRims`, which only informs; the bolts of the types kTypesHoldingHeadRims names are held to it, their bodies
+//   within those rims listed in `headRoom` as well;
 //   A curved member is not checked: the host stands it in by one box over its chord, which is not its material.
 // Scene members that only cross each other, with no connection between them, are the scene's own; they are listed
 // apart and fail nothing. Every slack and sample size of these checks is a length in the drawing: in an inch drawing
@@ -61,6 +62,15 @@ namespace tqtest {
 // Two bodies share volume when they reach this many millimetres into each other (in an inch model the same length in
 // inches); less is a touching face. The library's own refusals judge an overlap by the same figure.
 inline constexpr double kOverlapTolerance = common::kOverlapToleranceMillimetres;
+
+// The connection types whose bolts need the whole room of their heads, washers and nuts, rims and all: a body
+// within a rim of a bolt such a connection made is a fault (`headRoom`), of any other bolt only reported
+// (`headRims`). A type joins once it lays every bolt's washer clear on all the tables; BBW2, BCF, BCW2 and BCPin
+// do not yet (secondaries at the least distance apart, each cleat's leg 5 into the other's bolts' rims; a web
+// cleat's leg 9.3 above a beam's flange over the flange cleat's bolts; a cleat on a beam sloped 30 degrees; a beam
+// rolled a quarter turn whose flange stands behind the end plate's bolts).
+inline const std::vector<std::string> kTypesHoldingHeadRims{"Tarnovell#TarnovellBBW", "Tarnovell#TarnovellBCW"};
+bool RimsHeld(const std::string& typeKey);
 
 // What is wrong with a final model, one list per check; `crossings` and `headRims` only inform.
 struct ModelFindings {
