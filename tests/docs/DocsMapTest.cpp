@@ -302,6 +302,41 @@ TEST(DocsMap, EveryCommonNameTheDocumentsGiveIsInTheSharedCode) {
   }
 }
 
+// The identifiers of every source file of the tree, comments dropped.
+const std::set<std::string>& codeWords() {
+  static const std::set<std::string> words = [] {
+    std::set<std::string> out;
+    const std::string code = codeOf(sourcesMatching("*"));
+    const std::regex identifier("[A-Za-z_]\\w*");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), identifier); it != std::sregex_iterator(); ++it)
+      out.insert(it->str());
+    return out;
+  }();
+  return words;
+}
+
+// A qualified name (`Start::CreateConAngBBW`, `tqtest::runSample`) or a named constant (`kTouchToleranceInches`) a
+// document gives in a code span is in the code, each of its parts: a name renamed or removed must not stay in the
+// documents as a place to look.
+TEST(DocsMap, EveryQualifiedNameAndConstantTheDocumentsGiveIsInTheCode) {
+  const std::regex named(R"(\b(k[A-Z]\w*|[A-Za-z_]\w*(?:::[A-Za-z_]\w*)+)\b)");
+  const std::regex part("[A-Za-z_]\\w*");
+  int names = 0;
+  for (const std::string& doc : documents()) {
+    SCOPED_TRACE(doc);
+    std::set<std::string> absent;
+    for (const std::string& span : codeSpans(split(readFile(kSourceDir / doc)).prose))
+      for (auto it = std::sregex_iterator(span.begin(), span.end(), named); it != std::sregex_iterator(); ++it) {
+        ++names;
+        const std::string name = it->str();
+        for (auto p = std::sregex_iterator(name.begin(), name.end(), part); p != std::sregex_iterator(); ++p)
+          if (!codeWords().count(p->str())) absent.insert(name);
+      }
+    EXPECT_EQ(absent, std::set<std::string>{});
+  }
+  EXPECT_GT(names, 200) << "the documents still give qualified names in code spans";
+}
+
 // The index names its homes as "`Name`, `Other` (`File.h`, `folder/Other.*`)": each name is in one of the files the
 // brackets right after it give.
 TEST(DocsMap, EveryNameOfTheSharedHomesIsInTheFileGivenForIt) {
