@@ -1,5 +1,5 @@
 // docs/dorv-sim.md kept with the program: every verb and dialog action the script reader knows has an example in the
-// document's verb table, every example there reads as a script line, and `dorv-sim run --help` names every verb and
+// document's verb list, every example there reads as a script line, and `dorv-sim run --help` names every verb and
 // dialog action and points to the document. The verbs are taken from the reader's own source, so a verb added there
 // without the document fails here.
 #include <gtest/gtest.h>
@@ -46,13 +46,18 @@ std::set<std::string> readerDialogActions() {
   return quotedWords(source.substr(begin, end - begin), R"re(c\.name == "([a-z]+)")re");
 }
 
-// The examples of the document's verb table: rows "| `verb` | `example` | meaning |".
+// The examples of the document's verb list: the items "- `example`: meaning" of the first list under the heading
+// "### Verbs", each with its verb, the example's first word.
 std::vector<std::pair<std::string, std::string>> documentedExamples() {
   std::vector<std::pair<std::string, std::string>> rows;
   const std::string doc = tqtest::readFile(kSourceDir + "/docs/dorv-sim.md");
-  const std::regex row(R"re(\n\| `([a-z]+)` \| `([^`]+)` \|)re");
-  for (auto it = std::sregex_iterator(doc.begin(), doc.end(), row); it != std::sregex_iterator(); ++it)
-    rows.emplace_back((*it)[1].str(), (*it)[2].str());
+  const auto heading = doc.find("\n### Verbs\n");
+  const auto begin = heading == std::string::npos ? heading : doc.find("\n- ", heading);
+  if (begin == std::string::npos) return rows;
+  const std::string list = doc.substr(begin, doc.find("\n\n", begin) - begin);
+  const std::regex item(R"re(\n- `(([a-z]+)[^`]*)`:)re");
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), item); it != std::sregex_iterator(); ++it)
+    rows.emplace_back((*it)[2].str(), (*it)[1].str());
   return rows;
 }
 
@@ -70,7 +75,7 @@ TEST(DorvSimDoc, TheReaderSourceStillShowsItsVerbs) {
 
 TEST(DorvSimDoc, EveryVerbHasAnExampleThatReads) {
   const auto rows = documentedExamples();
-  ASSERT_FALSE(rows.empty()) << "no verb table in docs/dorv-sim.md";
+  ASSERT_FALSE(rows.empty()) << "no verb list in docs/dorv-sim.md";
   for (const std::string& verb : readerVerbs()) {
     bool found = false;
     for (const auto& [rowVerb, example] : rows) found = found || (rowVerb == verb && example.rfind(verb, 0) == 0);

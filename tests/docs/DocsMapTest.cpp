@@ -1,5 +1,5 @@
-// The documents a newcomer follows (the map, the host's conventions, dorv-sim's formats, the departures) kept with the
-// tree: every path and file they name exists, every `common::Name` is in the shared code, and every home the map's
+// The documents a newcomer follows (the README, the map, the host's conventions, dorv-sim's formats, the benchmarks,
+// the departures) kept with the tree: every path and file they name exists, every `common::Name` is in the shared code, and every home the map's
 // index of shared homes gives a name holds that name. Read as text, nothing is built or played.
 #include <fnmatch.h>
 #include <gtest/gtest.h>
@@ -55,7 +55,8 @@ const Tree& tree() {
 }
 
 std::vector<std::string> documents() {
-  std::vector<std::string> docs{"docs/architecture.md", "docs/host-conventions.md", "docs/dorv-sim.md"};
+  std::vector<std::string> docs{"README.md", "bench/README.md", "docs/architecture.md", "docs/host-conventions.md",
+                                "docs/dorv-sim.md"};
   std::vector<std::string> departures;
   for (const auto& entry : fs::directory_iterator(kSourceDir / "docs/departures"))
     if (entry.path().extension() == ".md") departures.push_back("docs/departures/" + entry.path().filename().string());
@@ -118,6 +119,12 @@ std::vector<std::string> wordsOf(const std::string& text) {
   return words;
 }
 
+// A fence opens or closes a fenced block, at the margin or indented inside a list item.
+bool isFence(const std::string& line) {
+  const std::size_t text = line.find_first_not_of(' ');
+  return text != std::string::npos && line.compare(text, 3, "```") == 0;
+}
+
 // A document split into its fenced blocks and the prose around them (a code span may wrap onto the next line).
 struct DocumentText {
   std::string prose, fenced;
@@ -128,7 +135,7 @@ DocumentText split(const std::string& doc) {
   std::istringstream lines(doc);
   bool inBlock = false;
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("```", 0) == 0) {
+    if (isFence(line)) {
       inBlock = !inBlock;
       continue;
     }
@@ -187,9 +194,10 @@ TEST(DocsMap, EveryPathAndFileTheDocumentsNameIsInTheTree) {
   }
 }
 
-// A line of prose stays within the width the code keeps (120 characters); a table's row cannot be wrapped in Markdown,
-// and a fenced block is shown as written.
-TEST(DocsMap, EveryLineOfProseStaysWithinTheWidth) {
+// Every line stays within the width the code keeps (120 characters), a table's row too: a row cannot be wrapped in
+// Markdown, so a table whose rows grow past the width becomes a list. A fenced block is shown as written (an example
+// of what a program prints or reads) and is left as it is.
+TEST(DocsMap, EveryLineStaysWithinTheWidth) {
   for (const std::string& doc : documents()) {
     SCOPED_TRACE(doc);
     std::istringstream lines(readFile(kSourceDir / doc));
@@ -198,9 +206,8 @@ TEST(DocsMap, EveryLineOfProseStaysWithinTheWidth) {
     std::vector<int> wide;
     for (std::string line; std::getline(lines, line);) {
       ++number;
-      if (line.rfind("```", 0) == 0) inBlock = !inBlock;
-      const std::size_t text = line.find_first_not_of(' ');
-      if (inBlock || (text != std::string::npos && line[text] == '|')) continue;
+      if (isFence(line)) inBlock = !inBlock;
+      if (inBlock) continue;
       const auto characters = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
       if (characters > 120) wide.push_back(number);
     }
@@ -266,6 +273,23 @@ std::string sharedHomesIndex() {
   return std::regex_replace(map.substr(begin, end - begin), std::regex("\\s*\n\\s*"), " ");
 }
 
+// The map's list of the app tests' tables and the shared test helpers is where a newcomer looks for the table to extend:
+// every file of tests/app/ and tests/support/ is named on it (by its name without the extension), so that a new table
+// or helper cannot stay unknown.
+TEST(DocsMap, EveryAppTestTableAndSharedTestHelperIsOnTheMap) {
+  const std::string map = readFile(kSourceDir / "docs/architecture.md");
+  std::vector<std::string> absent;
+  int named = 0;
+  for (const std::string& f : tree().files) {
+    if (f.rfind("tests/app/", 0) != 0 && f.rfind("tests/support/", 0) != 0) continue;
+    if (!endsWith(f, ".h") && !endsWith(f, ".cpp")) continue;
+    ++named;
+    if (!holdsWord(map, fs::path(f).stem().string())) absent.push_back(f);
+  }
+  EXPECT_GT(named, 40) << "the tests' folders are still read";
+  EXPECT_EQ(absent, std::vector<std::string>{}) << "files of tests/app/ or tests/support/ the map does not name";
+}
+
 TEST(DocsMap, EveryCommonNameTheDocumentsGiveIsInTheSharedCode) {
   const std::regex qualified(R"(common::([A-Za-z_]\w*))");
   for (const std::string& doc : documents()) {
@@ -276,6 +300,41 @@ TEST(DocsMap, EveryCommonNameTheDocumentsGiveIsInTheSharedCode) {
       if (!holdsWord(commonCode(), (*it)[1].str())) absent.insert((*it)[1].str());
     EXPECT_EQ(absent, std::set<std::string>{});
   }
+}
+
+// The identifiers of every source file of the tree, comments dropped.
+const std::set<std::string>& codeWords() {
+  static const std::set<std::string> words = [] {
+    std::set<std::string> out;
+    const std::string code = codeOf(sourcesMatching("*"));
+    const std::regex identifier("[A-Za-z_]\\w*");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), identifier); it != std::sregex_iterator(); ++it)
+      out.insert(it->str());
+    return out;
+  }();
+  return words;
+}
+
+// A qualified name (`Start::CreateConAngBBW`, `tqtest::runSample`) or a named constant (`kTouchToleranceInches`) a
+// document gives in a code span is in the code, each of its parts: a name renamed or removed must not stay in the
+// documents as a place to look.
+TEST(DocsMap, EveryQualifiedNameAndConstantTheDocumentsGiveIsInTheCode) {
+  const std::regex named(R"(\b(k[A-Z]\w*|[A-Za-z_]\w*(?:::[A-Za-z_]\w*)+)\b)");
+  const std::regex part("[A-Za-z_]\\w*");
+  int names = 0;
+  for (const std::string& doc : documents()) {
+    SCOPED_TRACE(doc);
+    std::set<std::string> absent;
+    for (const std::string& span : codeSpans(split(readFile(kSourceDir / doc)).prose))
+      for (auto it = std::sregex_iterator(span.begin(), span.end(), named); it != std::sregex_iterator(); ++it) {
+        ++names;
+        const std::string name = it->str();
+        for (auto p = std::sregex_iterator(name.begin(), name.end(), part); p != std::sregex_iterator(); ++p)
+          if (!codeWords().count(p->str())) absent.insert(name);
+      }
+    EXPECT_EQ(absent, std::set<std::string>{});
+  }
+  EXPECT_GT(names, 200) << "the documents still give qualified names in code spans";
 }
 
 // The index names its homes as "`Name`, `Other` (`File.h`, `folder/Other.*`)": each name is in one of the files the
