@@ -95,7 +95,9 @@ int32_t clZELM_ConAngBCW2::AddBoltGroupOnLeg(LegBoltGroup g, BoltLayout* layoutO
   // flange face, so its row normal stands at a right angle to r: there the last bits of the members' axes (a beam
   // rolled a half turn or drawn end to start) would pick the edge, and an inch group whose two edges differ
   // (1.18 and 1.14) moved 0.04 in with the description. Square takes the top edge, whatever the rounding.
-  const auto farEdge = [&](const Vector3& rowNormal) { return G.AngleBetween(rowNormal, r) > half + common::kAxisRoundingAngle; };
+  const auto farEdge = [&](const Vector3& rowNormal) {
+    return G.AngleBetween(rowNormal, r) > half + common::kAxisRoundingAngle;
+  };
   BoltLayout l;
   Point3 O = start;
   if (IsBentPlateCode(code)) {
