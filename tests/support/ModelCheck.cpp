@@ -1242,6 +1242,13 @@ void checkJoints(const std::vector<std::pair<int32_t, const hostsim::ConnectionR
 
 }  // namespace
 
+bool RimsFail(std::string_view typeKey) {
+  static const std::set<std::string, std::less<>> kTypes = {
+      "Quistorben#ConStifAngHor", "Quistorben#ConStifAngVert", "Quistorben#ConStifAngFlan",
+      "Quistorben#QuistorbenBBW", "Quistorben#ConStifAngBFCF"};
+  return kTypes.contains(typeKey);
+}
+
 ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
   ModelFindings f;
   readUnits(host.model());
@@ -1265,8 +1272,14 @@ ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
   {
     const std::vector<Body> bodies = bodiesOf(host);
     for (const int32_t id : host.model().ids(hostsim::ObjectType::BoltGroup)) {
-      checkHeadRoom(host, id, *host.model().get(id).bolts, bodies, false, f.headRoom);
-      checkHeadRoom(host, id, *host.model().get(id).bolts, bodies, true, f.headRims);
+      const hostsim::Object& g = host.model().get(id);
+      const hostsim::Object* owner = host.model().find(g.owner);
+      if (owner && owner->connection && RimsFail(owner->connection->typeKey)) {
+        checkHeadRoom(host, id, *g.bolts, bodies, true, f.headRoom);
+        continue;
+      }
+      checkHeadRoom(host, id, *g.bolts, bodies, false, f.headRoom);
+      checkHeadRoom(host, id, *g.bolts, bodies, true, f.headRims);
     }
   }
   checkJoints(connections, f);

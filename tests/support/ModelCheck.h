@@ -35,8 +35,9 @@
 // - no body stands on a bolt's line where its head, washer, nut or end stands (`headRoom`): past one face of its grip
 //   the head, past the other the washer, the nut and the end (common::BoltEndsOf, from the bolt's diameter), the
 //   head on whichever face leaves the least reach; a part the bolt lists counts outside the piece its hole is cut in.
-//   The same room round the line as far as the rims of the washer, the head, the nut and the end reach is listed in
-//   `headRims`, which only informs: the types that keep it are held to it by their own tables;
+//   The same room round the line as far as the rims of the washer, the head, the nut and the end reach: for the
+//   types RimsFail names it is part of `headRoom` (a washer half on another part does not sit flat, and a wrench
+//   finds no room to turn its nut), for the rest it is listed in `headRims`, which only informs;
 //   A curved member is not checked: the host stands it in by one box over its chord, which is not its material.
 // Scene members that only cross each other, with no connection between them, are the scene's own; they are listed
 // apart and fail nothing. Every slack and sample size of these checks is a length in the drawing: in an inch drawing
@@ -48,6 +49,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/DrawingUnits.h"
@@ -72,7 +74,8 @@ struct ModelFindings {
   std::vector<std::string> sharedHoles;
   // A part or member standing on a bolt's line where its head or nut stands.
   std::vector<std::string> headRoom;
-  // The same within the rims of its washer, head, nut and end round its line; only informs (see above).
+  // The same within the rims of its washer, head, nut and end round its line, for the types RimsFail does not name;
+  // only informs (see above).
   std::vector<std::string> headRims;
   // A contour plate whose outline crosses itself.
   std::vector<std::string> outlines;
@@ -82,6 +85,10 @@ struct ModelFindings {
 using ObjectNames = std::map<int32_t, std::string>;
 
 ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names = {});
+
+// Whether the bolts a connection of this type key ("Quistorben#ConStifAngHor") made are held to the rims of their
+// washers, heads, nuts and ends as well as to their lines: the one list of the types that keep that room.
+bool RimsFail(std::string_view typeKey);
 
 // Of two objects' bodies, each pair of pieces that share volume (deeper than kOverlapTolerance), deepest first.
 struct PieceOverlap {
