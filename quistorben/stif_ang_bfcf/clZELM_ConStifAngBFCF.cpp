@@ -287,8 +287,13 @@ bool clZELM_ConStifAngBFCF::legsHold(const std::string& section, bool columnBolt
   // As the check of the layout asks: a column bolt's hole finds a place on the flat of the leg on the column, its
   // washer and nut clear of the other leg.
   const double columnHole = ColumnHoleDiameter(), beamHole = BeamHoleDiameter();
-  if (columnBolts &&
-      common::FlatForBoltEnds(flat, otherLeg, columnHole, ctcboBoltDiam->NumericValue()) + columnHole > width + 1e-9)
+  if (columnBolts && (common::FlatForBoltEnds(flat, otherLeg, columnHole, ctcboBoltDiam->NumericValue()) + columnHole >
+                          width + 1e-9 ||
+                      common::RefusedNoRoomBesideOtherLeg("", width, otherLeg, columnHole,
+                                                          ctcboBoltDiam->NumericValue())))
+    return false;
+  if (beamBolts &&
+      common::RefusedNoRoomBesideOtherLeg("", height, otherLeg, beamHole, ctcboBoltDiamF->NumericValue()))
     return false;
   // The leg under the beam reaches the beam's flange, and a beam bolt's hole finds a place on both.
   const std::optional<std::pair<double, double>> beam = BeamAcrossBeamLeg();
@@ -427,8 +432,9 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
   if (!layout.beamBolts || !(height > 0)) return std::nullopt;
   const double row = vb::Val(layout.beamRow), hole = BeamHoleDiameter(), bolt = ctcboBoltDiamF->NumericValue();
   if (auto r = common::RefusedBesideOtherLeg("Beam bolts across the leg", row, otherLeg, hole, bolt)) return r;
-  // Beneath the beam's flange the washers and nuts stand beside its web, or inside a tube beside its walls. Why: an
-  // M16 row 48 from the heel stood 10 from an IPE 200's web, which took 5.2 of its washer's rim.
+  // Beneath the beam's flange the washers and nuts stand beside its web, or inside a tube beside its walls. Why: the
+  // middle of an L 100x10, 50 from the heel, put an M27 21.45 from the face of an IPE 300's web, 4.2 inside its
+  // washer's rim.
   const std::optional<BeamBoltRoom> room = BeamBoltsRoom(hole, bolt);
   if (!room) return std::nullopt;
   const char* const onto = room->tube ? "the beam's wall" : "the beam's web";

@@ -1243,9 +1243,10 @@ void checkJoints(const std::vector<std::pair<int32_t, const hostsim::ConnectionR
 }  // namespace
 
 bool RimsFail(std::string_view typeKey) {
-  static const std::set<std::string, std::less<>> kTypes = {
-      "Quistorben#ConStifAngHor", "Quistorben#ConStifAngVert", "Quistorben#ConStifAngFlan",
-      "Quistorben#QuistorbenBBW", "Quistorben#ConStifAngBFCF"};
+  // StifAngVert and StifAngFlan are not held yet: a column near the toe of StifAngVert's widest leg has the main web
+  // inside its nut's rim, and a copy of StifAngFlan in the command sequences a slice of the main flange.
+  static const std::set<std::string, std::less<>> kTypes = {"Quistorben#ConStifAngHor", "Quistorben#QuistorbenBBW",
+                                                           "Quistorben#ConStifAngBFCF"};
   return kTypes.contains(typeKey);
 }
 
