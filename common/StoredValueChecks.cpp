@@ -194,7 +194,11 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
   const double shownLeast = ShownLowerBound(least, decimals);
   if (first < least - slack) {
     if (shownLeast + span <= most + slack) return words(edge, first) + "at least " + vb::CStr(shownLeast);
-    // No Edge distance lays these spacings on the plate: both fields are named.
+    // No Edge distance lays these spacings on the plate: both fields are named. An edge below 0 is no figure the user
+    // typed but the rest of the line worked out round spacings typed too long: the spacings lead.
+    if (first < 0)
+      return words(spacings, first) + "at most " + vb::CStr(ShownUpperBound(most - shownLeast, decimals)) +
+             " in all, with " + std::string(fields.first) + " " + vb::CStr(shownLeast);
     return words(edge, first) + "at least " + vb::CStr(shownLeast) + ", with " + std::string(fields.spacing) +
            " adding up to at most " +
            vb::CStr(ShownUpperBound(most - shownLeast, decimals)) + " in all (now " + vb::CStr(span) + ")";
@@ -203,12 +207,62 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
   // in place, the spacings; with the first bolt past where the last may stand, the edge distance while the spacings
   // fit.
   if (!(span > 0)) return words(edge, last) + "at most " + vb::CStr(ShownUpperBound(most, decimals));
-  if (first <= most + slack)
-    return words(spacings, last) + "at most " + vb::CStr(ShownUpperBound(most - first, decimals)) + " in all";
+  // Spacings that keep their holes apart are named only where such spacings fit with the first bolt where it is: an
+  // edge typed 91 on a 100 leg left "at most 0 in all" for two columns, a figure that cuts their holes into each
+  // other, where the edge was the field to mend.
+  const double roomForSpacings = most - first;
+  const bool spacingsFit = !holed || !hole.apartAlong(spacing) ||
+                           spacing.size() * std::max(hole.leastSpacing(), 0.0) <= roomForSpacings + slack;
+  if (first <= most + slack && (spacingsFit || !(least + span <= most + slack)))
+    return words(spacings, last) + "at most " + vb::CStr(ShownUpperBound(roomForSpacings, decimals)) + " in all";
   if (least + span <= most + slack)
     return words(edge, last) + "at most " + vb::CStr(ShownUpperBound(most - span, decimals));
   return words(spacings, last) + "at most " + vb::CStr(ShownUpperBound(most - shownLeast, decimals)) +
          " in all, with " + std::string(fields.first) + " " + vb::CStr(shownLeast);
+}
+
+std::optional<std::string> RefusedPlateOutOfReach(const std::string& caption, const char* reacher, const char* plate,
+                                                  double extent, double from, double to) {
+  if (from <= extent && to >= 0) return std::nullopt;
+  const std::string words = caption + ": the " + reacher + " reach " + MeasuredText(extent) + " along the line, ";
+  const std::string beyond =
+      from > extent ? MeasuredText(from - extent) + " short of where the " + plate + " begins"
+                    : std::string("and the ") + plate + " ends " + MeasuredText(-to) + " before them";
+  return words + beyond + ": no Edge distance lays a bolt on it";
+}
+
+std::optional<std::string> RefusedBoltLineFromEitherEnd(const std::string& caption, const char* plate, double first,
+                                                         const std::vector<double>& spacing, double last,
+                                                         const LineStretch& stretch, const LineHole& hole,
+                                                         const LineFieldNames& fields) {
+  const auto fromFirst = [&] {
+    return RefusedBoltLine(caption, plate, first, spacing, stretch.from, stretch.to, hole, fields);
+  };
+  const auto fromLast = [&] {
+    return RefusedBoltLine(caption, plate, last, spacing, stretch.extent - stretch.to, stretch.extent - stretch.from,
+                           hole, fields);
+  };
+  // An edge below 0 is the rest of the line the dialog worked out from what the user typed. Where the spacings alone
+  // run past the stretch (a list typed 500 on a 120 cleat), no edge mends it: the line is read from that edge, whose
+  // words lead with the spacings. Otherwise the user typed the other edge: the line is read from it first, so the
+  // words name it, its value and the bound that fits.
+  const bool firstOff = first < 0, lastOff = last < 0;
+  const bool spacingsRunPast = Span(spacing) > (stretch.to - hole.reach) - (stretch.from + hole.reach) + 1e-9;
+  const bool fromLastFirst = firstOff != lastOff && (spacingsRunPast ? lastOff : firstOff);
+  if (fromLastFirst) {
+    if (auto refusal = fromLast()) return refusal;
+    return fromFirst();
+  }
+  if (auto refusal = fromFirst()) return refusal;
+  return fromLast();
+}
+
+std::optional<std::string> RefusedBoltLineFromEitherEnd(const std::string& caption, const char* plate, double first,
+                                                         const std::string& spacing, host::ZeLMParamValue& parser,
+                                                         double last, const LineStretch& stretch,
+                                                         const LineHole& hole) {
+  return RefusedBoltLineFromEitherEnd(caption, plate, first, CountedSpacings(parser, com::Variant(spacing)), last,
+                                      stretch, hole);
 }
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,

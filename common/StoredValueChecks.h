@@ -131,7 +131,8 @@ bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double fr
 // on the plate). Given the diameter of the line's holes (`hole`), each hole must also lie wholly on the plate, its
 // bolt at least its radius from either edge (HolesClearOfEnds): the words then name the hole, cut across the edge or
 // carried past it, and the figure that keeps it on the plate; and no two neighbouring holes may cut into each other
-// (RefusedBoltSpacing).
+// (RefusedBoltSpacing). Where no Edge distance lays the spacings on the plate, an edge below 0 (the rest of a line
+// worked out round spacings typed too long) has the spacings lead the words.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double extent);
 // The fields a refusal of a line names: its first bolt's distance and its spacings. A line whose first bolt stands
@@ -154,6 +155,33 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::string& spacing, host::ZeLMParamValue& parser, double from,
                                            double to, const LineHole& hole);
+
+// Where a line read from either end lies: the plate (or the band of it the bolts must keep to) `from` .. `to` along the
+// line, the line's edges measured from 0 and from `extent`.
+struct LineStretch {
+  double from = 0, to = 0, extent = 0;
+};
+// A line whose two Edge distances are both given (`first` from the line's start, `last` from its end, the spacings
+// between), which a generator may lay from either end: judged from each (RefusedBoltLine). The words name the field
+// the user can have typed: an edge below 0 is the rest of the line the dialog worked out, so the line is read from the
+// other edge first, unless the spacings alone run past the plate: then from the edge below 0, whose words lead with
+// the spacings (RefusedBoltLine).
+std::optional<std::string> RefusedBoltLineFromEitherEnd(const std::string& caption, const char* plate, double first,
+                                                         const std::vector<double>& spacing, double last,
+                                                         const LineStretch& stretch, const LineHole& hole = {},
+                                                         const LineFieldNames& fields = {});
+// The same with the spacings as the list's text, split by `parser` as the generators split it.
+std::optional<std::string> RefusedBoltLineFromEitherEnd(const std::string& caption, const char* plate, double first,
+                                                         const std::string& spacing, host::ZeLMParamValue& parser,
+                                                         double last, const LineStretch& stretch,
+                                                         const LineHole& hole);
+
+// A line whose bolts can stand only on a stretch `extent` long (its cleat), while the plate they must pass through
+// lies wholly beside it, `from` .. `to` along the line measured alike (a secondary's web beside cleats set too high or
+// too low): the refusal naming the stretch the line reaches and how far short of the plate it ends, in the form
+// RefusedBoltLine names a plate too narrow. Nothing where the two overlap.
+std::optional<std::string> RefusedPlateOutOfReach(const std::string& caption, const char* reacher, const char* plate,
+                                                  double extent, double from, double to);
 
 // Where the named section's legs turn flat from its heel (AngleFlatFromHeel), read from the section catalogue and
 // scaled into the drawing; 0 for any section but a rolled angle (a bent plate's bend is judged by its own rules) and

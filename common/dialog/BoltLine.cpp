@@ -180,7 +180,22 @@ void edgeTyped(const BoltLine& line, bool typedFirst, int16_t precision) {
   else
     writeLength(other, rest, precision);
   other.HoldDisplay(false);
-  if (line.edited) *line.edited = typedFirst ? 1 : 2;
+}
+
+void rememberTypedEdge(forms::TextBox& box, int16_t& edited, int16_t edge) {
+  box.KeyDown.subscribe([&edited, edge](int16_t& keyCode, int16_t) {
+    if (forms::keyEditsText(keyCode)) edited = edge;
+  });
+}
+
+void extentChanged(const BoltLine& line, const BoltLineGates& gates) {
+  FlagOnExit<int16_t> reopen(gates.edgeHandlersOn, 0, -1);
+  if (!gates.eventsOn()) return;
+  line.list->HoldDisplay(true);
+  int16_t k = -1;
+  const double s = sumSpacingList(*line.list, k);
+  if (line.holdExtent) line.holdExtent();
+  balanceEdges(line, line.extent(), s, gates.precision);
 }
 
 bool groupOutgrowsExtent(const BoltLine& line, double extent, double gap, double hole) {
@@ -305,6 +320,14 @@ void fitToExtent(const BoltLine& line, double length, bool defaultSplit, int16_t
   });
   bool empty = false;
   rn.get(empty, [&] { return list.Value().toString().empty(); });
+  // The edges follow by the line's edge memory: the last edge the user typed is kept, edges the dialog proposed are
+  // centred on the new extent; a first edge typed, and a line without a memory, keep the first edge.
+  const int16_t memory = defaultSplit || !line.edited ? 1 : *line.edited;
+  if (memory == 2) {
+    rn([&] { writeWorkedOut(*line.first, com::Variant((length - line.last->NumericValue()) - sum), precision); });
+    return;
+  }
+  if (memory != 1) rn([&] { writeWorkedOut(*line.first, com::Variant((length - sum) / 2), precision); });
   rn([&] {
     const double first = line.first->NumericValue();
     writeWorkedOut(*line.last, com::Variant(empty ? length - first : (length - first) - sum), precision);

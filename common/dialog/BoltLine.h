@@ -29,7 +29,9 @@ struct BoltLine {
   forms::TextBox* count = nullptr;  // the bolt count's text box
   std::shared_ptr<host::ZeLMParamValue> first, list, last;  // first edge, spacing list, last edge
   std::function<double()> extent;   // what first edge + spacings + last edge fill
-  int16_t* edited = nullptr;        // which edge the user set last: 1 first, 2 last, 0 neither (may be null)
+  // Which edge the user typed last: 1 first, 2 last, 0 neither (may be null). Only the user's keys set it
+  // (rememberTypedEdge); the rules below read it and never write it.
+  int16_t* edited = nullptr;
   // The span the default group of two is laid over when the count changes on an empty list; the extent when empty.
   std::function<double()> defaultSpan;
   // Held still (display) while the default group is written, so its own handler does not answer; may be null.
@@ -104,10 +106,25 @@ void writeAtShownPrecision(host::ZeLMParamValue& p, double v);
 // false when the default group was written or the gates were down.
 bool boltCountChanged(const BoltLine& line, const BoltLineGates& gates);
 
-// The edge rule of a line, after the user typed one edge (`typedFirst`: the first edge): the other edge takes the
-// remainder of the extent after the typed edge and the spacings, and the typed edge becomes the one kept. The caller
-// owns the gates (a handler answering its own write must not run this).
+// The edge rule of a line, after one edge changed (`typedFirst`: the first edge): the other edge takes the
+// remainder of the extent after it and the spacings. Whether the edge is kept from now on is the edge memory's
+// (rememberTypedEdge): a figure the dialog wrote is not the user's. The caller owns the gates (a handler answering its
+// own write must not run this).
 void edgeTyped(const BoltLine& line, bool typedFirst, int16_t precision);
+
+// The edge memory of a line records what the user typed, and nothing else: a key that edits the text of `box`
+// (forms::keyEditsText), a field that sets edge `edge` of the line (1 the first, 2 the last: the edge's own box, or one
+// that stands for it, such as its distance from the beam's edge), makes `edited` name that edge. The dialog's own
+// writes into an edge (a proposal, a default group, the rest an edge rule works out, a recount for a new length) leave
+// it as it was, so a proposed edge keeps following what it depends on. Why: the recount for a new length marked the
+// first edge as set, and the 30 a 120 cleat's rows were proposed from was held on a cleat typed 80: the last edge
+// went to -10 and OK refused two rows that fit 10 / 60 / 10.
+void rememberTypedEdge(forms::TextBox& box, int16_t& edited, int16_t edge);
+
+// A line whose extent changed (a cleat's length typed): the edges balanced round its spacings by the edge memory
+// (balanceEdges), the edge the user typed kept, an edge the dialog proposed following the new extent. The edge gate
+// is lowered while it writes; nothing is done while events are off.
+void extentChanged(const BoltLine& line, const BoltLineGates& gates);
 
 // The spacing rule of a line, after its spacing list changed (or the count rule asked for it): the edge the user set
 // last is kept and the other takes the remainder; when neither was set the group is centred. The count is written
@@ -117,9 +134,10 @@ bool spacingChanged(const BoltLine& line, const BoltLineGates& gates);
 // The fit of a line to a new extent `length` (a cleat leg just recounted): with `defaultSplit` the spacing list takes
 // one distance of half of it, rounded to 1 decimal in inches and to whole millimetres (halves to even), written as
 // text, and the first edge half of what that distance leaves (written at `precision`): the group stands in the
-// middle of the extent whatever the rounding; then, always, the last edge takes what the first
-// edge (as read back) and the distances of the list leave, written at `precision`. The remainder is not tested: a
-// list longer than the extent gives a negative last edge. Every write is shown at once.
+// middle of the extent whatever the rounding; without it the edges follow the line's edge memory (`edited`): a last
+// edge the user typed is kept and the first takes the rest, a group the dialog proposed is centred first. Then the
+// last edge takes what the first edge (as read back) and the distances of the list leave, written at `precision`.
+// The remainder is not tested: a list longer than the extent gives a negative edge. Every write is shown at once.
 void fitToExtent(const BoltLine& line, double length, bool defaultSplit, int16_t precision, bool imperial);
 
 // Whether a line's group, its count and spacings kept and centred on a new extent `extent` (a length typed), would

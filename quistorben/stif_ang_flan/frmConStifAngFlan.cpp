@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/dialog/BoltLine.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "common/geometry/section_codes.h"
@@ -105,6 +106,8 @@ void frmConStifAngFlan::wireEvents() {
   on(txtDistColumns->Change, &frmConStifAngFlan::txtDistColumns_Change);
   on(txtColEdgeSB->Change, &frmConStifAngFlan::txtColEdgeSB_Change);
   on(txtColEdgeAR->Change, &frmConStifAngFlan::txtColEdgeAR_Change);
+  common::rememberTypedEdge(*txtColEdgeSB, lastEdgeEdited, 1);
+  common::rememberTypedEdge(*txtColEdgeAR, lastEdgeEdited, 2);
   on(txtRowT->Change, &frmConStifAngFlan::txtRowT_Change);
   on(txtRowB->Change, &frmConStifAngFlan::txtRowB_Change);
   on(txtColEdgeAL->Change, &frmConStifAngFlan::txtColEdgeAL_Change);

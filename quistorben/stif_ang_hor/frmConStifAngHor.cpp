@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/dialog/BoltLine.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -81,6 +82,8 @@ void frmConStifAngHor::wireEvents() {
 
   on(txtDistColumns->Change, &frmConStifAngHor::txtDistColumns_Change);
   wirePlateAngleFields();
+  common::rememberTypedEdge(*txtColEdgeL, LastEdge, 1);
+  common::rememberTypedEdge(*txtColEdgeR, LastEdge, 2);
   spnHoleDiam->SpinUp = [this] { StepHoleDiamUp(); };
   spnHoleDiam->SpinDown = [this] { StepHoleDiamDown(); };
 }

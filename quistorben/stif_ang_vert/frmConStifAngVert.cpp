@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMEventSwitch.h"
@@ -52,6 +53,8 @@ void frmConStifAngVert::wireEvents() {
   on(txtGap->Change, &frmConStifAngVert::txtGap_Change);
   on(txtDistRows->Change, &frmConStifAngVert::txtDistRows_Change);
   wirePlateAngleFields();
+  common::rememberTypedEdge(*txtRowEdgeT, LastRowEdgeEdit, 1);
+  common::rememberTypedEdge(*txtRowEdgeB, LastRowEdgeEdit, 2);
   SpnHoleDiam->SpinUp = [this] { StepHoleDiamUp(); };
   SpnHoleDiam->SpinDown = [this] { StepHoleDiamDown(); };
   // Another hole (a bolt chosen, the hole typed or stepped) asks another lap: the column and the side proposed follow.

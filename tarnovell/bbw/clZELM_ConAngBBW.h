@@ -251,6 +251,9 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   Vector3 CheckedSlaveZ{};
   // The secondary beam's z points down in the world: its frame and planes above are read upright (turned over).
   bool SlaveTurnedOver = false;
+  // The secondary beam's start meets the main beam (drawn from it), and its web's sides as it stands are turned over
+  // from those its own y counts (`common/geometry/SecondarySides.h`): `SlaveVPlanes` are counted by them.
+  bool SlaveStartMeetsMain = false, SlaveSidesTurned = false;
 
   // ---- what generation leaves ----
   int16_t SlaveStartConnected = 0;

@@ -115,7 +115,9 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     movePointByVector(oRight, offset, same ? W / 2 - sM : sM - W / 2);
     movePointByVector(oRight, ConObj->SecondaryRightLegNormal(), edgeM);
   }
-  const bool startConnected = SlaveStartConnected != 0;
+  // A straight secondary beam is read as it stands, drawn towards the main beam (its cleats' faces are counted so):
+  // their rows and columns run from the end so read, the same way on the same faces however it was drawn.
+  const bool startConnected = bent ? SlaveStartConnected != 0 : true;
   int16_t invRight = startConnected ? -1 : 0, invLeft = startConnected ? 0 : -1;
   const int16_t base = startConnected ? -1 : 0;
 

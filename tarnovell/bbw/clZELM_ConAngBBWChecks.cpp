@@ -10,6 +10,7 @@
 #include "host/ZeLMParamValue.h"
 #include "common/BuiltFromPlates.h"
 #include "common/MemberMeeting.h"
+#include "common/geometry/SecondarySides.h"
 #include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
 #include "host/ZeLMConnectionSolver.h"
@@ -113,6 +114,12 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
   SlaveOrigin = SlaveAxes[3];
   SlaveLength = struct_->MemberLength(IdSlave);
   SlaveEnd = geom->FromMemberLocal(IdSlave, {SlaveLength, 0, 0}, 0);
+  // The cleats' right and left, and the face the web bolts are laid from, as the beams stand: a secondary drawn from
+  // the main beam is the same body as one drawn towards it.
+  // A curved pair's solver reads its own faces.
+  SlaveStartMeetsMain = !bent && common::StartMeetsMain(MasterOrigin, MasterX, SlaveOrigin, SlaveEnd);
+  SlaveSidesTurned = !bent && common::SidesTurnedOver(SlaveStartMeetsMain, SlaveTurnedOver);
+  if (SlaveStartMeetsMain) SlaveVPlanes = common::SideFaces(SlaveVPlanes, true);
 
   MasterPlaneY = geom->PlaneThroughPoint(MasterOrigin, MasterY);
   MasterPlaneZ = geom->PlaneThroughPoint(MasterOrigin, MasterZ);

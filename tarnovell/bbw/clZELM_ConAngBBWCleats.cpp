@@ -18,6 +18,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
+#include "common/geometry/SecondarySides.h"
 #include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/geometry/older_builders.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -102,9 +103,9 @@ int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   if (!admitted || !secAt.any()) return 0;
   const int mainV = mainAt.v, mainH = mainAt.h;
   int secV = secAt.v, secH = secAt.h;
-  // The secondary beam's faces as its frame is read: upright.
+  // The secondary beam's faces as it stands: its flanges upright, its web's sides as seen from its far end.
   if (IDS == IdSlave) {
-    if (secV >= 0) secV = common::FaceCountedUpright(static_cast<int16_t>(secV), SlaveTurnedOver);
+    if (secV >= 0) secV = common::SideFace(static_cast<int16_t>(secV), SlaveSidesTurned);
     if (secH >= 0) secH = common::FaceCountedUpright(static_cast<int16_t>(secH), SlaveTurnedOver);
   }
   Plane4 mainFace{}, secFace{};

@@ -202,23 +202,15 @@ bool clZELM_ConAngBBW::Generate() {
       struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, copeArguments(flag, g, g2, g3, g4, g5));
     }
 
-    // Connected end and main web face, final: from where the secondary beam lies in the main beam's frame. The flag
-    // now names the end farther from the main beam's web; only the bolt stage reads it, to choose the side of its
-    // rows, the end fit being done.
+    // The main web face, final: from where the secondary beam lies in the main beam's frame. (Its rows are laid
+    // from the end it is read by as it stands, not from the end it was drawn from.)
     if (!bent) {
       Point3 v{0, 0, 0}, p1{}, p2{};
       double d = 0;
       struct_->MemberSectionGeometry(IdSlave, v, v, p1, p2, d, d, d, d);
       p1 = geom->MemberToMemberLocal(IdSlave, IDmaster, p1, 0);
       p2 = geom->MemberToMemberLocal(IdSlave, IDmaster, p2, 0);
-      const Point3 mid = Secby2Point(p1, p2);
-      if (mid[1] > 0) {
-        MasterWebPlane = 2;
-        SlaveStartConnected = p1[1] > p2[1] ? -1 : 0;
-      } else {
-        MasterWebPlane = 1;
-        SlaveStartConnected = p1[1] <= p2[1] ? -1 : 0;
-      }
+      MasterWebPlane = Secby2Point(p1, p2)[1] > 0 ? 2 : 1;
     }
 
     if (bent) {

@@ -2,6 +2,7 @@
 // closing, termination), with the page and field switching that the site option and the cleat sides decide.
 #include "tarnovell/bbw/frmConAngBBW.h"
 
+#include "common/dialog/BoltLine.h"
 #include "common/dialog/DialogOpening.h"
 #include "common/frmTimer.h"
 #include "host/ZeLMConnectionSolver.h"
@@ -112,6 +113,14 @@ void frmConAngBBW::wireEvents() {
   common::spinsNumber(*spnHoleDiam, *txtHoleDiam);
   for (forms::TextBox* typed : {txtColEdgeL, txtColEdgeR, txtDistColM}) columnsTyped_[0].watch(*typed);
   for (forms::TextBox* typed : {txtColEdgeLM, txtColEdgeRM, txtDistColMM}) columnsTyped_[1].watch(*typed);
+  // Each line's edge memory: the edge the user typed last, the upper-edge fields standing for the rows' top edges.
+  const std::pair<forms::TextBox*, std::pair<int16_t*, int16_t>> typedEdges[] = {
+      {txtRowEdgeT, {&RowEdgeEdited, 1}},   {txtUpperEdgeSecond, {&RowEdgeEdited, 1}},
+      {txtRowEdgeB, {&RowEdgeEdited, 2}},   {txtRowEdgeTM, {&RowEdgeEditedM, 1}},
+      {txtUpperEdgeMain, {&RowEdgeEditedM, 1}}, {txtRowEdgeBM, {&RowEdgeEditedM, 2}},
+      {txtColEdgeL, {&ColEdgeEdited, 1}},   {txtColEdgeR, {&ColEdgeEdited, 2}},
+      {txtColEdgeLM, {&ColEdgeEditedM, 1}}, {txtColEdgeRM, {&ColEdgeEditedM, 2}}};
+  for (const auto& [box, memory] : typedEdges) common::rememberTypedEdge(*box, *memory.first, memory.second);
   // SpinButton6 beside the main leg's hole diameter has no handler.
 }
 
@@ -158,15 +167,9 @@ void frmConAngBBW::UserForm_Activate() {
   AxisSignFromGeometry();
   txtRowEdgeT_Change();
   txtRowEdgeTM_Change();
-  {
-    // The recount of the edges as shown is no edge the user set: each leg's columns still follow what moves them (a
-    // gap typed, a hole typed) until the user sets one.
-    const int16_t edited = ColEdgeEdited, editedM = ColEdgeEditedM;
-    txtColEdgeL_Change();
-    txtColEdgeLM_Change();
-    ColEdgeEdited = edited;
-    ColEdgeEditedM = editedM;
-  }
+  // The recount of the edges as shown is no edge the user set: each leg's lines still follow what moves them.
+  txtColEdgeL_Change();
+  txtColEdgeLM_Change();
   chkSlotMainBeam_Click();
   chkSlotSecBeam_Click();
   ShowTab();

@@ -29,6 +29,7 @@ frmConAngBBW::RowLeg frmConAngBBW::rowLeg(bool mainLeg) {
   // A default group spans the cleat's length (for a bent plate as well), held still while it is written.
   leg.heldSpan = Conn->ctLenAng.get();
   leg.defaultSpan = [length = Conn->ctLenAng] { return length->NumericValue(); };
+  leg.holdExtent = [length = Conn->ctLenAng] { length->HoldDisplay(true); };
   leg.hole = [this, mainLeg] { return legHole(mainLeg, false).width(); };
   return leg;
 }
@@ -73,7 +74,6 @@ void frmConAngBBW::topEdgeChanged(const RowLeg& leg) {
       const double s = common::sumSpacingList(*leg.list, k);
       common::writeLength(*leg.last, (rowExtent() - leg.first->NumericValue()) - s, uniPrec);
       leg.last->HoldDisplay(false);
-      *leg.edited = 1;
     }
   }
   if (RowEdgeLock != 0) return;
@@ -94,7 +94,6 @@ void frmConAngBBW::bottomEdgeChanged(const RowLeg& leg) {
   const double s = common::sumSpacingList(*leg.list, k);
   common::writeLength(*leg.first, (rowExtent() - leg.last->NumericValue()) - s, uniPrec);
   leg.first->HoldDisplay(false);
-  *leg.edited = 2;
 }
 
 void frmConAngBBW::rowSpacingChanged(const RowLeg& leg) {

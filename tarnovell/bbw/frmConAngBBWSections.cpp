@@ -252,8 +252,9 @@ void frmConAngBBW::txtLenAng_Change() {
     }
   } else if (eventsOn()) {
     chd(2);
-    txtRowEdgeT_Change();
-    txtRowEdgeTM_Change();
+    // The rows run along the cleat: the edges the user typed are kept, those the dialog proposed follow the length.
+    common::extentChanged(rowLeg(false), boltLineGates());
+    common::extentChanged(rowLeg(true), boltLineGates());
   }
   restartKeyTimerFor(*Conn->ctLenAng);
 }

@@ -229,7 +229,7 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   void exchange(int32_t id, int16_t dir, bool dialogSet);
   void storeSnapshot();
   void siteConnection(std::shared_ptr<host::ZeLMSectionCatalogue>& firstCat,
-                      std::shared_ptr<host::ZeLMSectionCatalogue>& secondCat, bool secondReference);
+                      std::shared_ptr<host::ZeLMSectionCatalogue>& secondCat);
   double dHMOld = 0, dHSOld = 0, dOfOld = 0;
   int32_t cleatSecondary_ = 0;  // the secondary beam of the cleat being framed (its stand-off)
   std::vector<std::string> colFamilyNames;

@@ -103,8 +103,7 @@ void clZELM_ConAngBBW2::BoltCleat(int32_t CleatID, const std::vector<int32_t>& P
 }
 
 void clZELM_ConAngBBW2::siteConnection(std::shared_ptr<host::ZeLMSectionCatalogue>& firstCat,
-                                       std::shared_ptr<host::ZeLMSectionCatalogue>& secondCat,
-                                       bool secondReference) {
+                                       std::shared_ptr<host::ZeLMSectionCatalogue>& secondCat) {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   const int32_t FL = CleatIds[0], FR = CleatIds[1], SL = CleatIds[2], SR = CleatIds[3];
   auto present = [&](int32_t id) { return env.IsValidId(id); };
@@ -201,7 +200,8 @@ void clZELM_ConAngBBW2::siteConnection(std::shared_ptr<host::ZeLMSectionCatalogu
          b ? num(cttxtFirstL1) : num(cttxtFirstL2), b ? int16_t{0} : flgAngPlL);
   };
   auto secondBeam = [&] {
-    const Group g{SL, SR, secondReference ? SL : SR, SecondSlaveID, &cttxtSecondBoltData, &SecondSlaveBolt,
+    // Laid from its left cleat, as the first beam's: its left is on the first's left side, however it was drawn.
+    const Group g{SL, SR, SL, SecondSlaveID, &cttxtSecondBoltData, &SecondSlaveBolt,
                   num(cttxtHoleDiamSecond), 7, -1, -1, 0};
     const bool b = (present(SL) || present(SR)) && bent(secondCat);
     make(g, num(cttxtSecondRowUp), text(cttxtSecondRowMiddle), num(cttxtSecondRowLow), num(cttxtSecondColRight),

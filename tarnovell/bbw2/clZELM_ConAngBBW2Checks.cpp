@@ -277,10 +277,15 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
   // A group lays its rows down from the cleat's upper end by the first edge, or up from its lower end by the last
   // edge, as the cleat stands (the bolting turns the line so that both come out as the fields read). A line that
   // fills its cleat is the same either way; one that does not must hold from both ends.
+  const auto refusedFromEitherEnd = [&](const char* page, const char* line, const char* plate,
+                                        const std::string& first, const std::string& last, const std::string& spacing,
+                                        double extent, const common::LineHole& hole) {
+    return common::RefusedBoltLineFromEitherEnd(std::string(page) + ", " + line, plate, vb::Val(first),
+                                                spacings(spacing), vb::Val(last), {0.0, extent, extent}, hole);
+  };
   const auto refusedRows = [&](const char* page, const char* line, const BoltLineFields& rows, double extent,
                                const common::LineHole& hole) {
-    if (auto r = refusedLine(page, line, "cleat", rows.firstEdge, rows.spacing, extent, hole)) return r;
-    return refusedLine(page, line, "cleat", rows.lastEdge, rows.spacing, extent, hole);
+    return refusedFromEitherEnd(page, line, "cleat", rows.firstEdge, rows.lastEdge, rows.spacing, extent, hole);
   };
   // What mends a line that misses the beam or cleat it must pass through, where the cleats can be moved: the axis
   // offsets (`least` .. `most`) that would carry the cleats, the rows as they are, over it; nothing when no offset
@@ -385,10 +390,9 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
         if (auto r = refusedRows(kMainPage, rowsLine, rows, second.plate ? second.width : second.l1,
                                  mainHoles.rows))
           return r;
-        for (const std::string* edge : {&columnEdge, &farColumnEdge})
-          if (auto r = refusedLine(kMainPage, columnsLine, "leg", *edge, columns.spacing,
-                                   second.plate ? second.l2 : legWidth(second, true), mainHoles.columns))
-            return r;
+        if (auto r = refusedFromEitherEnd(kMainPage, columnsLine, "leg", columnEdge, farColumnEdge, columns.spacing,
+                                          second.plate ? second.l2 : legWidth(second, true), mainHoles.columns))
+          return r;
         if (auto r = (second.plate ? common::RefusedInFoldBend : common::RefusedInAngleRoot)(
                 std::string(kMainPage) + ", " + columnsLine, vb::Val(columnEdge), second.flat, mainHoles.columns))
           return r;
@@ -404,11 +408,8 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
         // there keeps every hole in both cleats.
         const std::string caption = std::string(kMainPage) + ", " + rowsLine;
         constexpr const char* kSecondCleat = "second slave beam's cleat";
-        auto refusal =
-            common::RefusedBoltLine(caption, kSecondCleat, firstEdge, d, along->from, along->to, mainHoles.rows);
-        if (!refusal)
-          refusal = common::RefusedBoltLine(caption, kSecondCleat, lastEdge, d, along->extent - along->to,
-                                            along->extent - along->from, mainHoles.rows);
+        auto refusal = common::RefusedBoltLineFromEitherEnd(caption, kSecondCleat, firstEdge, d, lastEdge,
+                                                            {along->from, along->to, along->extent}, mainHoles.rows);
         if (refusal) {
           // The second cleat's drop below the first's top that takes the rows, holes and all, from either end, as
           // its axis offset.
@@ -424,10 +425,9 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       }
       // On its own leg the line holds from either end, as a row line on its cleat does (a mirrored group lays it
       // from the other).
-      for (const std::string* edge : {&columnEdge, &farColumnEdge})
-        if (auto r = refusedLine(kMainPage, columnsLine, "leg", *edge, columns.spacing,
-                                 c.plate ? c.l2 : legWidth(c, true), mainHoles.columns))
-          return r;
+      if (auto r = refusedFromEitherEnd(kMainPage, columnsLine, "leg", columnEdge, farColumnEdge, columns.spacing,
+                                        c.plate ? c.l2 : legWidth(c, true), mainHoles.columns))
+        return r;
       // The columns stand off a rolled angle's root, beside its leg on the secondary beam; with both beams' cleats
       // on this side, off the second's too, which begins where its heel stands (below).
       const bool throughSecond = along->both && (left ? SL : SR);
@@ -486,12 +486,12 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     if (reached) {
       const std::string caption = std::string(page) + ", rows";
       const std::string plate = std::string(beam) + "'s web";
-      line = common::RefusedBoltLine(caption, plate.c_str(), firstEdge, d, low, high);
-      if (!line) line = common::RefusedBoltLine(caption, plate.c_str(), lastEdge, d, extent - high, extent - low);
+      line = common::RefusedBoltLineFromEitherEnd(caption, plate.c_str(), firstEdge, d, lastEdge, {low, high, extent});
     }
     if (!line)
-      line = std::string(page) + ", rows: Edge distance and Bolt spacing must keep the bolts on the " + beam +
-             "'s web, which the cleats do not reach";
+      line = common::RefusedPlateOutOfReach(std::string(page) + ", rows", "cleats",
+                                            (std::string(beam) + "'s web").c_str(), extent, from, to)
+                 .value_or(std::string(page) + ", rows: no Edge distance lays a bolt on the " + beam + "'s web");
     const double span = sum(d), half = extent / 2;
     return *line + offsetMend(beam, std::max(firstEdge + span + (*web)[0] - half, (*web)[0] + half - lastEdge),
                               std::min(firstEdge + (*web)[1] - half, (*web)[1] + half - lastEdge - span), !reached);

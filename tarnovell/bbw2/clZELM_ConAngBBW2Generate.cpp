@@ -6,6 +6,7 @@
 #include "common/ConnectionRecord.h"
 #include "common/GenerationScope.h"
 #include "common/StoredValueChecks.h"
+#include "common/geometry/SecondarySides.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
 #include "host/ZeLMGeometryService.h"
@@ -38,14 +39,19 @@ void clZELM_ConAngBBW2::Generate() {
   scope.session = checked(env.NewRegenSession());
   struct_->AttachRegenSession(scope.session);
 
-  // The second-side reference: do the two secondary beams run the same way?
-  bool secondReference = false;
+  // The first beam's web sides as it stands (`common/geometry/SecondarySides.h`): its left cleat's face, and the
+  // second beam's, which follows it across the main beam, the same however the beams were drawn or rolled.
+  bool firstSidesTurned = false;
   {
+    std::shared_ptr<host::ZeLMProfileGeometry> mainG = checked(env.NewProfileGeometry());
     std::shared_ptr<host::ZeLMProfileGeometry> g1 = checked(env.NewProfileGeometry());
-    std::shared_ptr<host::ZeLMProfileGeometry> g2 = checked(env.NewProfileGeometry());
+    mainG->Load(MasterID, 0);
     g1->Load(FirstSlaveID, 0);
-    g2->Load(SecondSlaveID, 0);
-    secondReference = !(geom->AngleBetween(normalOf(g1->Plane(int16_t{0})), normalOf(g2->Plane(int16_t{0}))) > Pi / 2.0);
+    const Point3 mainStart = mainG->AxisStart();
+    const bool startMeets =
+        common::StartMeetsMain(mainStart, geom->VectorBetween(mainStart, mainG->AxisEnd()), g1->AxisStart(),
+                               g1->AxisEnd());
+    firstSidesTurned = common::SidesTurnedOver(startMeets, common::PointsDown(normalOf(g1->Plane(int16_t{2}))));
   }
 
   if (env.IsValidId(ConnectId)) ConnectId = checked(checked(gObjDorv)->Project())->MapConnectionId(ConnectId);
@@ -80,9 +86,11 @@ void clZELM_ConAngBBW2::Generate() {
       bool first;
       int16_t slavePosition;
     };
-    const int16_t secondLeft = SodirectSlaveY != 0 ? 1 : 2;
-    const Cleat cleats[4] = {{ctchkFirstSlaveLeft, FirstSlaveID, true, 1},
-                             {ctchkFirstSlaveRight, FirstSlaveID, true, 2},
+    const int16_t firstLeft = common::SideFace(1, firstSidesTurned);
+    // The second beam's left web face on the first's left side.
+    const int16_t secondLeft = SodirectSlaveY != 0 ? firstLeft : static_cast<int16_t>(3 - firstLeft);
+    const Cleat cleats[4] = {{ctchkFirstSlaveLeft, FirstSlaveID, true, firstLeft},
+                             {ctchkFirstSlaveRight, FirstSlaveID, true, static_cast<int16_t>(3 - firstLeft)},
                              {ctchkSecondSlaveLeft, SecondSlaveID, false, secondLeft},
                              {ctchkSecondSlaveRight, SecondSlaveID, false, static_cast<int16_t>(3 - secondLeft)}};
     for (int i = 0; i < 4; ++i) {
@@ -112,7 +120,7 @@ void clZELM_ConAngBBW2::Generate() {
     if (!secondName.empty()) secondCat->SelectByName(secondName);
     if (!firstName.empty()) firstCat->SelectByName(firstName);
 
-    siteConnection(firstCat, secondCat, secondReference);
+    siteConnection(firstCat, secondCat);
 
     if (!struct_->RepeatRequested()) break;
     scope.session->RepeatPass();

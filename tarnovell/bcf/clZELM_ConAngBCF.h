@@ -67,6 +67,9 @@ class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   // ---- flags and geometry of the check ----
   int16_t DisableUpProfile = 0, DisableOldVersion = 0, SlaZMasXCodirect = 0, SlaXMasZCodirect = 0;
   int16_t LeftPlate = 0, UpPlate = 0, SecStartAtMain = 0, bRightAngle = 0;
+  // The straight beam stands upside down, and its web's sides as it stands are turned over from those its own y
+  // counts (`common/geometry/SecondarySides.h`): its cleats' faces are counted by them.
+  bool SecUpsideDown = false, SecSidesTurned = false;
   double AngleToX = 0, AngleToY = 0;
   int16_t flgSide = 0;  // web cleats: -1 rolled angle, 0 bent plate
   int16_t flgUp = 0;    // flange cleats: -1 rolled angle, 0 bent plate

@@ -48,7 +48,6 @@ double bcfSpacingSum(host::ZeLMServiceFactory& env, const std::string& list) {
 void clZELM_ConAngBCF::boltingStage() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   auto valid = [&](int32_t id) { return env.IsValidId(id); };
-  const bool start = SecStartAtMain != 0;
 
   // On curved members the legs are handed second leg first and the rows and columns laid out from the other
   // corner.
@@ -62,7 +61,9 @@ void clZELM_ConAngBCF::boltingStage() {
   auto webColumn = [&](int32_t cleat, int32_t index, const BCFSlot& s) {
     const bool left = index == 4;
     double cl = bcfNum(bent ? ctDistRowTWAng : ctDistRowBWAng), cr = bcfNum(bent ? ctDistRowBWAng : ctDistRowTWAng);
-    const bool mirror = bent ? left : left == start;
+    // A straight beam is read as it stands, drawn towards the column (its cleats' faces are counted so): the rows
+    // and columns of each cleat run from the end so read, the same way on the same faces however it was drawn.
+    const bool mirror = bent == left;
     BoltCleat(cleat, {IDmaster}, cl, bcfText(ctDistRowsWAng), cr, bcfNum(bent ? ctDistColRWAng : ctDistColLWAng),
               bcfText(ctDistColWAng), bcfNum(bent ? ctDistColLWAng : ctDistColRWAng), ctBoltDataFAng, BoltC,
               bcfNum(ctHoleDiamFAng), index, webL1, webL2, bent, !bent, !bent, mirror, flgSide, s.length,
@@ -73,7 +74,7 @@ void clZELM_ConAngBCF::boltingStage() {
     const BCFSlot s = bcfSlot(ctchkSlotBeamWeb, cttxtSlotBeamWeb, cttxtRotateBeamWeb);
     auto one = [&](int32_t cleat, std::vector<int32_t> parts, bool left) {
       double cl = bcfNum(ctDistRowEdgeBW), cr = bcfNum(ctDistRowEdgeTW);
-      const bool mirror = bent ? !left : left == start;
+      const bool mirror = !left;
       BoltCleat(cleat, parts, cl, bcfText(ctDistRowsW), cr, bcfNum(bent ? ctDistColEdgeLW : ctDistColEdgeRW),
                 bcfText(ctDistColMW), bcfNum(bent ? ctDistColEdgeRW : ctDistColEdgeLW), ctBoltDataW, BoltW,
                 bcfNum(ctHoleDiamW), 6, webL1, webL2, !bent, true, bent, mirror, flgSide, s.length, s.rotation);

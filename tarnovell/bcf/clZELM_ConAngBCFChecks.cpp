@@ -21,6 +21,7 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "common/BuiltFromPlates.h"
 #include "common/MemberMeeting.h"
+#include "common/geometry/SecondarySides.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -154,6 +155,10 @@ int16_t clZELM_ConAngBCF::PreGenerateCheck() {
   SecZAtCheck = SecZ;
 
   SecStartAtMain = column_cleat::SecondaryStartsAtMain(*geom, MainOrigin, MainEnd, MainX, SecOrigin, SecEnd);
+  // The web cleats' left and right, the flange cleats' up and low, and the face the web bolts are laid from, as the
+  // beam stands: drawn from the column or rolled a half turn, it is the same body.
+  SecUpsideDown = !bent && common::PointsDown(SecZ);
+  SecSidesTurned = !bent && common::SidesTurnedOver(SecStartAtMain != 0, SecUpsideDown);
 
   if (bent) {
     DisableUpProfile = -1;

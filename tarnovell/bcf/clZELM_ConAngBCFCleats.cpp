@@ -22,6 +22,7 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_extent.h"
 #include "tarnovell/geometry/cleat_faces.h"
+#include "common/geometry/SecondarySides.h"
 #include "tarnovell/geometry/upright_member.h"
 #include "common/geometry/vector_helpers.h"
 
@@ -64,8 +65,10 @@ std::optional<std::pair<Plane4, Plane4>> clZELM_ConAngBCF::CleatFaces(host::ZeLM
   if (!secAt.any()) return std::nullopt;
   const Plane4 mainFace =
       mainAt.v >= 0 ? mainG.VPlane(static_cast<int16_t>(mainAt.v)) : mainG.HPlane(static_cast<int16_t>(mainAt.h));
-  const Plane4 secFace =
-      secAt.v >= 0 ? secG.VPlane(static_cast<int16_t>(secAt.v)) : secG.HPlane(static_cast<int16_t>(secAt.h));
+  // The beam's faces as it stands: its flanges upright, its web's sides as seen from its far end.
+  const Plane4 secFace = secAt.v >= 0
+                             ? secG.VPlane(common::SideFace(static_cast<int16_t>(secAt.v), SecSidesTurned))
+                             : secG.HPlane(common::FaceCountedUpright(static_cast<int16_t>(secAt.h), SecUpsideDown));
   return std::pair{mainFace, secFace};
 }
 

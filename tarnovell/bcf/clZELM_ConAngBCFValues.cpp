@@ -9,6 +9,7 @@
 #include "common/BoltGroupRules.h"
 #include "common/StoredValueChecks.h"
 #include "common/geometry/vector_helpers.h"
+#include "common/geometry/SecondarySides.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMProfileGeometry.h"
@@ -222,8 +223,9 @@ common::AcuteFold clZELM_ConAngBCF::AcuteFoldOfPair() const {
   const bool firstNear = std::fabs(e1[1]) + std::fabs(e1[2]) <= std::fabs(e2[1]) + std::fabs(e2[2]);
   const Point3& nearEnd = firstNear ? p1 : p2;
   const Vector3 away = fromTo(nearEnd, firstNear ? p2 : p1);
-  // The beam's bolts through both web cleats are measured from the left cleat's heel, on the web's face 1.
-  const Plane4 face = secG->VPlane(int16_t{1});
+  // The beam's bolts through both web cleats are measured from the left cleat's heel, on the web's face 1 counted as
+  // the beam stands.
+  const Plane4 face = secG->VPlane(common::SideFace(int16_t{1}, SecSidesTurned));
   const double at = distanceTo(face, nearEnd);
   const Vector3 side{-at * face[0], -at * face[1], -at * face[2]};
   return common::AcuteFoldBetween(MainZ, normalOf(face),

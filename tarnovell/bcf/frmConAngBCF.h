@@ -125,6 +125,8 @@ class frmConAngBCF : public column_cleat::ColumnCleatForm<frmConAngBCF, clZELM_C
   // ---- bolt lines (one engine, eight descriptions) ----
   enum class Line : int { WRows, WCols, FRows, FCols, CFRows, CFCols, CWRows, CWCols };
   common::BoltLine boltLine(Line line);
+  // The edge memory of a line (BoltLine::edited): the edge the user typed last.
+  int16_t& edgeMemory(Line line);
   // A line's holes as the check of a stored set judges them (common::SlottedLineHole): slotted while its group's slot
   // box is ticked.
   common::LineHole lineHole(Line line);

@@ -43,6 +43,20 @@ common::BoltLineGates frmConAngBCF::gates() {
                                common::InchesMeasurement(uniPVEX)};
 }
 
+int16_t& frmConAngBCF::edgeMemory(Line line) {
+  switch (line) {
+    case Line::WRows: return LB;
+    case Line::WCols: return LA;
+    case Line::FRows: return LD;
+    case Line::FCols: return LC;
+    case Line::CFRows: return LF;
+    case Line::CFCols: return LE;
+    case Line::CWRows: return LG;
+    case Line::CWCols: break;
+  }
+  return LH;
+}
+
 common::BoltLine frmConAngBCF::boltLine(Line line) {
   auto& c = *Conn;
   common::BoltLine l;
@@ -52,53 +66,53 @@ common::BoltLine frmConAngBCF::boltLine(Line line) {
   switch (line) {
     case Line::WRows:
       l.count = &text("txtNumRowsW");
-      l.first = c.ctDistRowEdgeTW, l.list = c.ctDistRowsW, l.last = c.ctDistRowEdgeBW, l.edited = &LB;
+      l.first = c.ctDistRowEdgeTW, l.list = c.ctDistRowsW, l.last = c.ctDistRowEdgeBW, l.edited = &edgeMemory(line);
       angle = [&c] { return bcfValue(c.ctLenFlAng); };
       plate = [this] { return WebPlateWidth; };
       break;
     case Line::WCols:
       l.count = &text("txtNumColW");
-      l.first = c.ctDistColEdgeLW, l.list = c.ctDistColMW, l.last = c.ctDistColEdgeRW, l.edited = &LA;
+      l.first = c.ctDistColEdgeLW, l.list = c.ctDistColMW, l.last = c.ctDistColEdgeRW, l.edited = &edgeMemory(line);
       angle = [this] { return WidAng2; };
       plate = [&c] { return bcfValue(c.cttxtLen2FlAng); };
       break;
     case Line::FRows:
       web = false;
       l.count = &text("txtNumRowsF");
-      l.first = c.ctDistRowEdgeTF, l.list = c.ctDistRowsF, l.last = c.ctDistRowEdgeBF, l.edited = &LD;
+      l.first = c.ctDistRowEdgeTF, l.list = c.ctDistRowsF, l.last = c.ctDistRowEdgeBF, l.edited = &edgeMemory(line);
       angle = [&c] { return bcfValue(c.ctLenLowAng); };
       plate = [this] { return FlangePlateWidth; };
       break;
     case Line::FCols:
       web = false;
       l.count = &text("txtNumColF");
-      l.first = c.ctDistColEdgeLF, l.list = c.ctDistColMF, l.last = c.ctDistColEdgeRF, l.edited = &LC;
+      l.first = c.ctDistColEdgeLF, l.list = c.ctDistColMF, l.last = c.ctDistColEdgeRF, l.edited = &edgeMemory(line);
       angle = [this] { return WidUpAng2; };
       plate = [&c] { return bcfValue(c.cttxtLen2BotAng); };
       break;
     case Line::CFRows:
       web = false;
       l.count = &text("txtNumRowsCF");
-      l.first = c.ctDistRowTFAng, l.list = c.ctDistRowsFAng, l.last = c.ctDistRowBFAng, l.edited = &LF;
+      l.first = c.ctDistRowTFAng, l.list = c.ctDistRowsFAng, l.last = c.ctDistRowBFAng, l.edited = &edgeMemory(line);
       angle = [this] { return WidLowAng; };
       plate = [&c] { return bcfValue(c.ctLenLowAng); };
       break;
     case Line::CFCols:
       web = false;
       l.count = &text("txtNumColCF");
-      l.first = c.ctDistColLFAng, l.list = c.ctDistColFAng, l.last = c.ctDistColRFAng, l.edited = &LE;
+      l.first = c.ctDistColLFAng, l.list = c.ctDistColFAng, l.last = c.ctDistColRFAng, l.edited = &edgeMemory(line);
       angle = [&c] { return bcfValue(c.ctLenLowAng); };
       plate = [this] { return FlangePlateWidth; };
       break;
     case Line::CWRows:
       l.count = &text("txtNumRowsCW");
-      l.first = c.ctDistRowTWAng, l.list = c.ctDistRowsWAng, l.last = c.ctDistRowBWAng, l.edited = &LG;
+      l.first = c.ctDistRowTWAng, l.list = c.ctDistRowsWAng, l.last = c.ctDistRowBWAng, l.edited = &edgeMemory(line);
       angle = [&c] { return bcfValue(c.ctLenFlAng); };
       plate = [this] { return WebPlateWidth; };
       break;
     case Line::CWCols:
       l.count = &text("txtNumColCW");
-      l.first = c.ctDistColLWAng, l.list = c.ctDistColWAng, l.last = c.ctDistColRWAng, l.edited = &LH;
+      l.first = c.ctDistColLWAng, l.list = c.ctDistColWAng, l.last = c.ctDistColRWAng, l.edited = &edgeMemory(line);
       angle = [this] { return WidAng; };
       plate = [&c] { return bcfValue(c.ctLenFlAng); };
       break;
@@ -248,6 +262,9 @@ void frmConAngBCF::wireLines() {
     text(w.first).Change = [this, line] { edgeChanged(line, true); };
     text(w.last).Change = [this, line] { edgeChanged(line, false); };
     for (const char* typed : {w.first, w.list, w.last}) linesTyped_[static_cast<int>(line)].watch(text(typed));
+    int16_t& memory = edgeMemory(line);
+    common::rememberTypedEdge(text(w.first), memory, 1);
+    common::rememberTypedEdge(text(w.last), memory, 2);
     common::spinsBoltCount(control<forms::SpinButton>(w.spin), text(w.count));
   }
   // The hole diameters step by one without bound (the parameter holds the bound); the column flange cleats' hole
@@ -255,6 +272,11 @@ void frmConAngBCF::wireLines() {
   common::spinsNumber(control<forms::SpinButton>("spnHoleDiamW"), text("txtHoleDiamW"));
   common::spinsNumber(control<forms::SpinButton>("spnHoleDiamF"), text("txtHoleDiamF"));
   common::spinsNumber(control<forms::SpinButton>("spnHoleDiamCW"), text("txtHoleDiamCW"));
+  // The distances from the beam's edges stand for the edges they set.
+  common::rememberTypedEdge(text("txtBWUE"), edgeMemory(Line::WRows), 1);
+  common::rememberTypedEdge(text("txtColumnLeftUE"), edgeMemory(Line::CWRows), 1);
+  common::rememberTypedEdge(text("txtBFUE"), edgeMemory(Line::FRows), 1);
+  common::rememberTypedEdge(text("txtColumnUpUE"), edgeMemory(Line::CFCols), 2);
   on(text("txtBWUE").Change, &frmConAngBCF::txtBWUE_Change);
   on(text("txtColumnLeftUE").Change, &frmConAngBCF::txtColumnLeftUE_Change);
   on(text("txtBFUE").Change, &frmConAngBCF::txtBFUE_Change);
@@ -347,8 +369,9 @@ void frmConAngBCF::txtLenFlAng_AfterUpdate() {
     }
     holesClearOfFoldedLegs(CleatShapeOf(cboFlAng->Text()).height);
   } else {
-    edgeChanged(Line::WRows, true);
-    edgeChanged(Line::CWRows, true);
+    // The rows run along the cleat: the edges the user typed are kept, those the dialog proposed follow the length.
+    common::extentChanged(boltLine(Line::WRows), gates());
+    common::extentChanged(boltLine(Line::CWRows), gates());
   }
 }
 
@@ -445,8 +468,8 @@ void frmConAngBCF::txtLenBotAng_Change() {
       // The leg on the column leans over the beam leg's columns where the fold is acute: they follow it.
       holesClearOfHeels(true);
     } else {
-      edgeChanged(Line::FRows, true);
-      edgeChanged(Line::CFCols, true);
+      common::extentChanged(boltLine(Line::FRows), gates());
+      common::extentChanged(boltLine(Line::CFCols), gates());
     }
   });
 }

@@ -6,6 +6,7 @@
 #include "common/GenerationScope.h"
 #include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
+#include "common/geometry/SecondarySides.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
 #include "host/ZeLMConnectionSolver.h"
@@ -149,7 +150,7 @@ void clZELM_ConAngBCW::generationPass(host::ZeLMRegenSession& session) {
   const PlaneSet V = bent ? ConObj->SecondaryVPlanes() : SlaVPlanes;
   BeamFlangePlaneFirst = H.plane(upright ? 3 : 0);
   BeamFlangePlaneSecond = H.plane(upright ? 0 : 3);
-  const bool s = upright ? start : !start;
+  const bool s = common::SidesTurnedOver(start, !upright);
   BeamWebPlaneRight = V.plane(s ? 1 : 2);
   BeamWebPlaneLeft = V.plane(s ? 2 : 1);
 

@@ -9,6 +9,7 @@
 
 #include "common/ValueRanges.h"
 #include "common/geometry/vector_helpers.h"
+#include "common/geometry/SecondarySides.h"
 #include "host/ZeLMGeometryService.h"
 #include "platform/com/vb.h"
 
@@ -194,7 +195,7 @@ std::optional<std::pair<double, double>> clZELM_ConAngBCW::ColumnLegRoom() const
   // The beam's web faces as generation names them, and where each meets the column's web face across the column.
   const bool upright = geom->AngleBetween(SlaZDir, SlaZ) <= dPi / 2;
   const bool start = SlaStartAtMas != 0;
-  const bool s = upright ? start : !start;
+  const bool s = common::SidesTurnedOver(start, !upright);
   const Plane4 face = MasVPlanes.plane(ColumnFaceIndex(geom->AngleBetween(MasY, SlaX), start, dPi));
   const Point3 left = geom->IntersectThreePlanes(face, SlaVPlanes.plane(s ? 2 : 1), MasPlaneX);
   const Point3 right = geom->IntersectThreePlanes(face, SlaVPlanes.plane(s ? 1 : 2), MasPlaneX);
@@ -218,7 +219,7 @@ common::AcuteFold clZELM_ConAngBCW::AcuteFoldOfPair(bool leftLaid) const {
   if (!Qualified || curved() || DisableOldVersion == 0 || !geom) return {};
   // The faces as generation names them: the column's web face the beam meets, the beam's web face of each cleat.
   const bool start = SlaStartAtMas != 0;
-  const bool s = geom->AngleBetween(SlaZDir, SlaZ) <= dPi / 2 ? start : !start;
+  const bool s = common::SidesTurnedOver(start, geom->AngleBetween(SlaZDir, SlaZ) > dPi / 2);
   const Plane4 face = MasVPlanes.plane(ColumnFaceIndex(geom->AngleBetween(MasY, SlaX), start, dPi));
   const Plane4 measured = SlaVPlanes.plane(leftLaid == s ? 2 : 1);
   const Plane4 other = SlaVPlanes.plane(leftLaid == s ? 1 : 2);

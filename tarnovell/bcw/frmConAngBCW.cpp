@@ -2,6 +2,7 @@
 // its life cycle (creation, activation, layout, closing, end).
 #include "tarnovell/bcw/frmConAngBCW.h"
 
+#include "common/dialog/BoltLine.h"
 #include "common/frmTimer.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMEventSwitch.h"
@@ -197,17 +198,16 @@ void frmConAngBCW::wireEvents() {
     Line line;
     forms::TextBox *count, *first, *list, *second;
     forms::SpinButton* spin;
-    bool keyed;  // groups F and U mark the edge a key was pressed in
   };
   const LineControls lines[] = {
-      {Line::ColumnRows, txtNumRows, txtRowEdgeT, txtDistRows, txtRowEdgeB, spnNumRows, false},
-      {Line::ColumnCols, txtNumCol, txtColEdgeL, txtDistColM, txtColEdgeR, spnNumCol, false},
-      {Line::BeamRows, txtNumRowsB, txtBRowT, txtBDistRows, txtBRowB, spnNumRowsB, false},
-      {Line::BeamCols, txtNumColB, txtBColEdgeL, txtBDistCol, txtBColEdgeR, spnNumColB, false},
-      {Line::FRows, txtNumRowsF, txtRowEdgeTF, txtDistRowsF, txtRowEdgeBF, spnNumRowsF, true},
-      {Line::FCols, txtNumColF, txtColEdgeLF, txtDistColMF, txtColEdgeRF, spnNumColF, true},
-      {Line::URows, txtNumRowsU, txtRowEdgeTU, txtDistRowsU, txtRowEdgeBU, spnNumRowsU, true},
-      {Line::UCols, txtNumColU, txtColEdgeLU, txtColEdgeMU, txtColEdgeRU, spnNumColU, true},
+      {Line::ColumnRows, txtNumRows, txtRowEdgeT, txtDistRows, txtRowEdgeB, spnNumRows},
+      {Line::ColumnCols, txtNumCol, txtColEdgeL, txtDistColM, txtColEdgeR, spnNumCol},
+      {Line::BeamRows, txtNumRowsB, txtBRowT, txtBDistRows, txtBRowB, spnNumRowsB},
+      {Line::BeamCols, txtNumColB, txtBColEdgeL, txtBDistCol, txtBColEdgeR, spnNumColB},
+      {Line::FRows, txtNumRowsF, txtRowEdgeTF, txtDistRowsF, txtRowEdgeBF, spnNumRowsF},
+      {Line::FCols, txtNumColF, txtColEdgeLF, txtDistColMF, txtColEdgeRF, spnNumColF},
+      {Line::URows, txtNumRowsU, txtRowEdgeTU, txtDistRowsU, txtRowEdgeBU, spnNumRowsU},
+      {Line::UCols, txtNumColU, txtColEdgeLU, txtColEdgeMU, txtColEdgeRU, spnNumColU},
   };
   for (const LineControls& l : lines) {
     const Line line = l.line;
@@ -220,11 +220,22 @@ void frmConAngBCW::wireEvents() {
     if (l.line == Line::ColumnCols || l.line == Line::BeamCols)
       for (forms::TextBox* typed : {l.first, l.list, l.second})
         webColumnsTyped_[l.line == Line::ColumnCols ? 0 : 1].watch(*typed);
-    if (l.keyed) {
-      l.first->KeyDown = [this, line](int16_t&, int16_t) { keyedEdge(line, true); };
-      l.second->KeyDown = [this, line](int16_t&, int16_t) { keyedEdge(line, false); };
-    }
+    int16_t& memory = line == Line::ColumnRows ? LC
+                      : line == Line::ColumnCols ? LD
+                      : line == Line::BeamRows   ? LB
+                      : line == Line::BeamCols   ? LA
+                      : line == Line::FRows      ? KeyedEdgeF[0]
+                      : line == Line::FCols      ? KeyedEdgeF[1]
+                      : line == Line::URows      ? KeyedEdgeU[0]
+                                                 : KeyedEdgeU[1];
+    common::rememberTypedEdge(*l.first, memory, 1);
+    common::rememberTypedEdge(*l.second, memory, 2);
   }
+  // The distances from the beam's edges stand for the edges they set.
+  common::rememberTypedEdge(*txtColumnLeftUE, LC, 1);
+  common::rememberTypedEdge(*txtBWUE, LB, 1);
+  common::rememberTypedEdge(*txtBFUE, KeyedEdgeF[0], 1);
+  common::rememberTypedEdge(*txtColumnUpUE, KeyedEdgeU[1], 2);
   spnHoleDiam->SpinUp = [this] { spinHole(*txtHoleDiam, +1); };
   spnHoleDiam->SpinDown = [this] { spinHole(*txtHoleDiam, -1); };
   spnHoleDiamB->SpinUp = [this] { spinHole(*txtHoleDiamB, +1); };

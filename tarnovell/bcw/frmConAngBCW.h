@@ -114,7 +114,6 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
   // The hole spin buttons of the column and beam-web groups: one display unit, no bound.
   void spinHole(forms::TextBox& box, int step);
   // A key in an edge field of groups F and U marks that edge as the one to keep.
-  void keyedEdge(Line line, bool first);
   // The current bounding length of a line, as its rules read it.
   double lineLength(Line line);
   void CalcDefaultBoltsSpacing(com::Variant& first, com::Variant& spacing, com::Variant& second,

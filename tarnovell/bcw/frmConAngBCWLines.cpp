@@ -1,12 +1,12 @@
 // The bolt lines of the four bolt groups: one set of rules (count, spacing list, edge pair, default split, spin
 // buttons, position links) over eight line descriptions. What differs between the groups is a property of the line:
 //   - column group (rows, columns): counts unbounded, the default split written with the events off, edge memory
-//     LC/LD set by the edge rules, guarded by CanUpdate; the rows' first edge drives txtColumnLeftUE;
+//     LC/LD, edge rules guarded by CanUpdate; the rows' first edge drives txtColumnLeftUE;
 //   - beam-web group: counts held to 1..100, the default split written with the events on (so the count ends at 2),
 //     edge memory LB/LA; the rows' first edge drives txtBWUE, the columns' first edge the beam-end distance;
 //   - groups F and U (flange cleats): counts held to 1..100, the default split with the events off and the second
-//     edge the rest of the line, edge memory set by keys in the edge fields and never reset, edge rules guarded by
-//     switching the events off, bounding lengths asked of the catalogue on every run; F's first row edge drives
+//     edge the rest of the line, edge memory never reset, edge rules guarded by switching the events off, bounding
+//     lengths asked of the catalogue on every run; F's first row edge drives
 //     txtBFUE and its first column edge the profile distance, U's second column edge txtColumnUpUE.
 // The web cleats' lines take the cleat kind and width the web-cleat section left (MainIsPlate, PlateWidthMain), not
 // what a later flange-cleat section change wrote into the connection.
@@ -280,7 +280,6 @@ void frmConAngBCW::edgeChanged(Line line, bool first) {
     const double S = common::sumSpacingList(*l.list, n);
     common::writeLength(*opposite, l.bound() - flaggedValue(edge) - S, uniPrec);
     opposite->InputFlag(false);
-    *l.marker = first ? 1 : 2;
   }
   // The first edge's extra step runs also when another rule is writing.
   if (first && l.afterFirst) l.afterFirst();
@@ -297,11 +296,6 @@ void frmConAngBCW::recountForNewLeg(Line line) {
   int16_t& marker = *lineSpec(line).marker;
   common::FlagOnExit<int16_t> asItWas(marker, marker);
   edgeChanged(line, true);
-}
-
-void frmConAngBCW::keyedEdge(Line line, bool first) {
-  if (!Conn) return;
-  *lineSpec(line).marker = first ? 1 : 2;
 }
 
 void frmConAngBCW::spinCount(Line line, int step) {

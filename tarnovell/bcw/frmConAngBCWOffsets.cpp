@@ -108,8 +108,9 @@ void frmConAngBCW::txtLenAng_Change() {
       writeOffset(c.ctUpOff, column_cleat::upperOffsetOf(H, L, D));
       writeOffset(c.ctLowOff, column_cleat::lowerOffsetOf(H, L, flaggedRead(c.ctUpOff)));
     }
-    edgeChanged(Line::BeamRows, true);
-    edgeChanged(Line::ColumnRows, true);
+    // The rows run along the cleat: the edges the user typed are kept, those the dialog proposed follow the length.
+    listChanged(Line::BeamRows);
+    listChanged(Line::ColumnRows);
   }
   if (eventsOn() && (gFirstSide != 0 || gSecondSide != 0)) {
     const std::string text = (c.ctLenAng->InputFlag(true), c.ctLenAng->Value().toString());
@@ -131,13 +132,13 @@ void frmConAngBCW::txtLenAngU_Change() {
       // The leg on the column leans over the beam leg's columns where the fold is acute: they follow it.
       holesClearOfHeels(true);
     } else {
-      // A rolled angle's length is the line of the flange rows and of the column bolts through it: each keeps its
-      // first edge and takes the rest as its second, and the positions beside them follow the new length, as the
-      // opening lays them. Left alone, the lines no longer added up, the next opening laid them again and Modify +
-      // OK without an edit moved the bolts by the difference (10 on a cleat typed 130 for 120); the positions
-      // stored were those of the old length.
-      edgeChanged(Line::FRows, true);
-      edgeChanged(Line::UCols, true);
+      // A rolled angle's length is the line of the flange rows and of the column bolts through it: each is laid
+      // again by its edge memory (the edge the user typed kept, a proposal centred), and the positions beside them
+      // follow the new length, as the opening lays them. Left alone, the lines no longer added up, the next opening
+      // laid them again and Modify + OK without an edit moved the bolts by the difference (10 on a cleat typed 130
+      // for 120); the positions stored were those of the old length.
+      listChanged(Line::FRows);
+      listChanged(Line::UCols);
     }
   }
   if (eventsOn() && (gFirstSide != 0 || gSecondSide != 0)) {

@@ -195,6 +195,10 @@ class clZELM_ConAngBCW2 {
   double& HeightOfSecondBeamAngleLength() { return size(BCW2Size::H2); }
   double HieghtFirstBeam = 0, HieghtSecondBeam = 0;
   int16_t isStartFirst = 0, isStartSecond = 0, isStartColumn = 0;
+  // Web face k of a beam of the current roles counted by its sides as it stands (`common/geometry/SecondarySides.h`):
+  // beam 1 read towards the column, beam 2 along it, away from the column. Which web face a cleat lies on, and the
+  // faces its bolts and welds are laid from, are read so: a beam drawn end to start or rolled builds the same.
+  Plane4 BeamWebFace(host::ZeLMPartGeometry& beam, int16_t k) const;
   // How far along the column beam 2 crosses its web face from where beam 1 crosses its own (the member analysis's).
   double BeamsApart = 0;
   // Whether each beam (0 beam 1, 1 beam 2) slopes into the column (the member analysis's): its end is fitted to the

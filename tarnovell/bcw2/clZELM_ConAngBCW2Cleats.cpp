@@ -5,6 +5,7 @@
 #include "common/frmErrors.h"
 #include "common/geometry/AttributeAccess.h"
 #include "common/geometry/vector_helpers.h"
+#include "common/geometry/SecondarySides.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMStructureService.h"
@@ -16,6 +17,14 @@
 #include "tarnovell/commands/BCW2Roles.h"
 
 namespace tarnovell {
+
+Plane4 clZELM_ConAngBCW2::BeamWebFace(host::ZeLMPartGeometry& beam, int16_t k) const {
+  const bool second = &beam != gBCW2Roles.current.FirstBeam.get();
+  const bool turned = common::SidesTurnedOver(
+      (second ? isStartSecond : isStartFirst) != 0, DrawnUpsideDown(beam),
+      second ? common::SidesReadAlong::AwayFromMain : common::SidesReadAlong::TowardsMain);
+  return beam.FaceItem(common::SideFace(k, turned), 1);
+}
 
 using com::checked;
 
@@ -84,8 +93,8 @@ std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes
     cF = start ? (a ? F2 : F1) : (a ? F1 : F2);
     // 2-3. The web origin plane: through the middle of the section at the column face, across the column axis,
     // moved by the centre offset.
-    rn.get(M, [&] { return UprightFaceItem(*checked(b), 3); });
-    rn([&] { M[3] += std::fabs(UprightFaceItem(*b, 0)[3] - UprightFaceItem(*b, 3)[3]) / 2; });
+    rn.get(M, [&] { return BeamWebFace(*checked(b), 3); });
+    rn([&] { M[3] += std::fabs(BeamWebFace(*b, 0)[3] - BeamWebFace(*b, 3)[3]) / 2; });
     Vector3 v{};
     rn.get(v, [&] { return bcw2::vectorItem(GetData(1)); });
     if (beam == 1) rn.get(v, [&] { return checked(g)->Normalize(v); });
@@ -102,8 +111,8 @@ std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes
     bool swapWeb = false;
     if (beam == 1)
       swapWeb = rn.test([&] {
-        return checked(g)->AngleBetween(normalOf(UprightFaceItem(*checked(b), 1)),
-                                        normalOf(UprightFaceItem(*checked(b1), 1))) >
+        return checked(g)->AngleBetween(normalOf(BeamWebFace(*checked(b), 1)),
+                                        normalOf(BeamWebFace(*checked(b1), 1))) >
                half;
       });
     for (int side = 0; side < 2; ++side) {
@@ -111,7 +120,7 @@ std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes
       cp.column = cF;
       cp.origin = O;
       const int16_t item = static_cast<int16_t>((side == 0) != swapWeb ? 1 : 2);
-      if (on(kPositions[base + side].sw)) rn.get(cp.beam, [&] { return UprightFaceItem(*checked(b), item); });
+      if (on(kPositions[base + side].sw)) rn.get(cp.beam, [&] { return BeamWebFace(*checked(b), item); });
     }
     // 4-5. The flange origin plane: through the middle of the section at the column face, across the column's z.
     rn.get(H, [&] { return UprightFacePlane(*checked(b), 3); });
@@ -119,12 +128,12 @@ std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes
     Vector3 w{};
     rn.get(w, [&] { return bcw2::vectorItem(GetData(3)); });
     Vector3 s1{};
-    rn.get(s1, [&] { return normalOf(UprightFaceItem(*checked(b1), 0)); });
+    rn.get(s1, [&] { return normalOf(BeamWebFace(*checked(b1), 0)); });
     if (greater(w, s1)) NegateVector(w);
     Point3 q0{}, q3{};
     // Assigned inside the statements, not through rn.get: GCC then takes the points for uninitialized.
-    rn([&] { q0 = checked(g)->IntersectThreePlanes(UprightFaceItem(*checked(b), 0), cF, H); });
-    rn([&] { q3 = checked(g)->IntersectThreePlanes(UprightFaceItem(*checked(b), 3), cF, H); });
+    rn([&] { q0 = checked(g)->IntersectThreePlanes(BeamWebFace(*checked(b), 0), cF, H); });
+    rn([&] { q3 = checked(g)->IntersectThreePlanes(BeamWebFace(*checked(b), 3), cF, H); });
     const Point3 qc = Secby2Point(q0, q3);
     rn.get(FO, [&] { return checked(g)->PlaneThroughPoint(qc, w); });
     bool swapFlange = false;

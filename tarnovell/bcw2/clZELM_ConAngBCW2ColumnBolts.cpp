@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/geometry/vector_helpers.h"
+#include "common/geometry/SecondarySides.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMPartGeometry.h"
@@ -42,7 +43,7 @@ struct ColumnGroupRow {
   int32_t group;
   int shiftSign;            // Flange: +1 top (row edge along), −1 bot; Web: +1 left (edge along y), −1 right
   bool negateColumns;
-  int negateRowsWhenStart;  // −1 never, 0 when beam 1 does not start at the column, 1 when it does
+  int negateRowsWhenStart;  // −1 never, 0 when beam 1 (as it stands) does not start at the column, 1 when it does
 };
 
 constexpr ColumnGroupRow kColumnGroups[4] = {
@@ -106,6 +107,8 @@ clZELM_ConAngBCW2::BoltLayout clZELM_ConAngBCW2::LayColumnGroup(int index, const
   host::ZeLMStructureService& S = *checked(struct_);
   const double half = Pi / 2;
   host::ZeLMPartGeometry& ref = f.beam1Ref ? b1 : b2;
+  // Where beam 1 meets the column picks the column face; the group's axis and rows are laid as beam 1 stands, read
+  // drawn towards the column as its web faces are (`BeamWebFace`), not as it was drawn.
   const bool start = isStartFirst != 0;
 
   BoltLayout l;
@@ -117,7 +120,7 @@ clZELM_ConAngBCW2::BoltLayout clZELM_ConAngBCW2::LayColumnGroup(int index, const
 
   // y across the column, turned to beam 1's first side.
   l.y = bcw2::vectorItem(GetData(3));
-  if (G.AngleBetween(l.y, normalOf(UprightFaceItem(b1, 0))) > half) l.y = negated(l.y);
+  if (G.AngleBetween(l.y, normalOf(BeamWebFace(b1, 0))) > half) l.y = negated(l.y);
   // The column face the group starts from and the bolt axis.
   const Vector3 n = normalOf(column.FaceItem(1, 1));
   const int32_t kind = column.PartKind();
@@ -132,7 +135,7 @@ clZELM_ConAngBCW2::BoltLayout clZELM_ConAngBCW2::LayColumnGroup(int index, const
     reverseX = useSecond;
   } else {
     useSecond = start ? a < half : a > half;
-    reverseX = start ? useSecond : !useSecond;
+    reverseX = !useSecond;
   }
   const Plane4 face = useSecond ? second : first;
   l.x = reverseX ? negated(n) : n;
@@ -142,19 +145,19 @@ clZELM_ConAngBCW2::BoltLayout clZELM_ConAngBCW2::LayColumnGroup(int index, const
   Plane4 Sface{}, Wface{};
   if (f.beam1Ref) {
     Sface = UprightFacePlane(b1, row.sKind);
-    Wface = UprightFaceItem(b1, row.wItem);
+    Wface = BeamWebFace(b1, row.wItem);
   } else {
     Sface = within(UprightFacePlane(b1, row.sAltKind), UprightFacePlane(b2, row.sAltKind))
                 ? UprightFacePlane(b2, row.sKind)
                 : UprightFacePlane(b2, row.sAltKind);
-    Wface = within(UprightFaceItem(b1, row.wItem), UprightFaceItem(b2, row.wItem)) ? UprightFaceItem(b2, row.wItem)
-                                                                                   : UprightFaceItem(b2, row.wAltItem);
+    Wface = within(BeamWebFace(b1, row.wItem), BeamWebFace(b2, row.wItem)) ? BeamWebFace(b2, row.wItem)
+                                                                                   : BeamWebFace(b2, row.wAltItem);
   }
 
   Point3 O{};
   if (row.layout == ColumnLayout::Flange) {
-    Plane4 M = UprightFaceItem(ref, 0);
-    M[3] += std::fabs(UprightFaceItem(ref, 0)[3] + UprightFaceItem(ref, 3)[3]) / 2;
+    Plane4 M = BeamWebFace(ref, 0);
+    M[3] += std::fabs(BeamWebFace(ref, 0)[3] + BeamWebFace(ref, 3)[3]) / 2;
     O = G.IntersectThreePlanes(face, Sface, M);
     Vector3 v = bcw2::vectorItem(GetData(3));
     if (G.AngleBetween(v, normalOf(Wface)) > half) v = negated(v);
@@ -178,7 +181,7 @@ clZELM_ConAngBCW2::BoltLayout clZELM_ConAngBCW2::LayColumnGroup(int index, const
   l.origin = O;
   if (row.negateColumns)
     for (double& d : l.columns) d = -d;
-  if (row.negateRowsWhenStart >= 0 && start == (row.negateRowsWhenStart == 1))
+  if (row.negateRowsWhenStart == 0)
     for (double& d : l.rows) d = -d;
   return l;
 }

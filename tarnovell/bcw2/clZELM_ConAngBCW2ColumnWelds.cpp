@@ -2,6 +2,7 @@
 // for a trial weld, walked in order from the corner nearest a reference point, or by the host's own weld when the
 // trial gives no way at all.
 #include "common/geometry/vector_helpers.h"
+#include "common/geometry/SecondarySides.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMStructureService.h"
@@ -59,7 +60,7 @@ void clZELM_ConAngBCW2::weldCleatsToColumnWebAlongContact() {
       int16_t planeKind = cr.plane, itemKind = cr.item;
       if (cr.beam == 2) {
         const double b0 = g.AngleBetween(normalOf(UprightFacePlane(beam, 0)), normalOf(UprightFacePlane(beam1, 0)));
-        const double b1 = g.AngleBetween(normalOf(UprightFaceItem(beam, 0)), normalOf(UprightFaceItem(beam1, 0)));
+        const double b1 = g.AngleBetween(normalOf(BeamWebFace(beam, 0)), normalOf(BeamWebFace(beam1, 0)));
         if (!(b0 - Pi / 2 < 0)) planeKind = cr.planeTurned;
         if (!(b1 - Pi / 2 < 0)) itemKind = cr.itemTurned;
       }
@@ -67,7 +68,7 @@ void clZELM_ConAngBCW2::weldCleatsToColumnWebAlongContact() {
       if ((cr.beam == 1 ? isStartFirst : isStartSecond) == 0) NegateVector(d);
       const double alpha = g.AngleBetween(normalOf(column.FaceItem(0, 1)), d);
       const Plane4 web = column.FaceItem(alpha - Pi / 2 > 0 ? cr.webAbove : cr.webOther, 1);
-      const Point3 p = g.IntersectThreePlanes(UprightFacePlane(beam, planeKind), UprightFaceItem(beam, itemKind), web);
+      const Point3 p = g.IntersectThreePlanes(UprightFacePlane(beam, planeKind), BeamWebFace(beam, itemKind), web);
       const Plane4 reference = g.PlaneThroughPoint(p, bcw2::vectorItem(GetData(cr.referenceItem)));
 
       // The trial: weld type 0, marked; a refused trial leaves no way point.

@@ -248,6 +248,8 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // The handlers of a line's fields, one per role: an edge (first or last), the spacing list, the count, and the
   // upper distance of a beam's web rows (0 beam 1, 1 beam 2) and the level of the column's top row.
   void edgeChanged(int i, bool first);
+  // Each line's edge memory (lineEdited) set by the user's keys in its edges' fields.
+  void rememberTypedEdges();
   void spacingChanged(int i);
   void countChanged(int i);
   void upperDistanceChanged(int beam);

@@ -212,6 +212,7 @@ void frmConAngBCW2::wireEvents() {
     for (const char* typed : {r.first, r.list, r.last})
       linesTyped_[static_cast<std::size_t>(i)].watch(ctl<forms::TextBox>(std::string(typed).substr(2)));
   }
+  rememberTypedEdges();
   ctl<forms::TextBox>("txtFlangeUpSideWeb1").Change = [this] { upperDistanceChanged(0); };
   ctl<forms::TextBox>("txtFlangeUpSideWeb2").Change = [this] { upperDistanceChanged(1); };
   ctl<forms::TextBox>("txtColumnLeftUE").Change = [this] { txtColumnLeftUE_Change(); };

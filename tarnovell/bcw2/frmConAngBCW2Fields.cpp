@@ -134,6 +134,19 @@ std::string countParameter(clZELM_ConAngBCW2& c, const char* box) {
 
 }  // namespace
 
+void frmConAngBCW2::rememberTypedEdges() {
+  for (int i = 0; i < kLineCount; ++i) {
+    const LineRow& r = line(i);
+    int16_t& memory = lineEdited[static_cast<std::size_t>(i)];
+    common::rememberTypedEdge(ctl<forms::TextBox>(std::string(r.first).substr(2)), memory, 1);
+    common::rememberTypedEdge(ctl<forms::TextBox>(std::string(r.last).substr(2)), memory, 2);
+    // The upper distance of the web rows stands for their first edge.
+    if (kRoles[i].upperDistance)
+      common::rememberTypedEdge(ctl<forms::TextBox>(std::string(kRoles[i].upperDistance).substr(2)), memory, 1);
+  }
+  common::rememberTypedEdge(ctl<forms::TextBox>("txtColumnLeftUE"), lineEdited[kColumnRows], 1);
+}
+
 void frmConAngBCW2::edgeChanged(int i, bool first) {
   com::ResumeNext rn;
   const LineRow& r = line(i);
@@ -148,10 +161,13 @@ void frmConAngBCW2::edgeChanged(int i, bool first) {
   // The upper row edges and the column's top row edge keep their derived step also with the events off.
   if (!events && !upperRow && !topColumnRow) return;
   if (events && bRecountOn != 0) {
-    lineEdited[static_cast<std::size_t>(i)] = first ? 1 : 2;
     bLineAcross = r.across ? -1 : 0;
     bAutoLength = legRule(*this, i);
     {
+      // The edge just changed is held while the line is recounted round it; whether it stays held after is the
+      // edge memory's (the user's keys).
+      int16_t& memory = lineEdited[static_cast<std::size_t>(i)];
+      common::FlagOnExit<int16_t> held(memory, first ? 1 : 2, memory);
       common::FlagOnExit<int16_t> typed(bEdgeEdited, -1, 0);
       rn([&] { checked(c.byName(own))->FromControl(true); });
       const int side = lineSide(i);

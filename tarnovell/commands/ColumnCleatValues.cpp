@@ -149,11 +149,8 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
   // A bent plate's leg of 0 is left to the section (the generator refuses a leg it cannot fold).
   const std::size_t count = shape.folded && !(across > 0) ? 1 : 2;
   const auto refusedLine = [&](const Line& line) -> std::optional<std::string> {
-    for (const std::string* edge : {&line.first, &line.second})
-      if (auto refusal = common::RefusedBoltLine(line.caption, line.plate, vb::Val(*edge), line.spacing, *parser,
-                                                 line.extent, line.hole))
-        return refusal;
-    return std::nullopt;
+    return common::RefusedBoltLineFromEitherEnd(line.caption, line.plate, vb::Val(line.first), line.spacing, *parser,
+                                                vb::Val(line.second), {0.0, line.extent, line.extent}, line.hole);
   };
   if (auto refusal = refusedLine(lines[0])) return refusal;
   if (count < 2) return std::nullopt;

@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {{2, com::Variant("False")}, {42, com::Variant(61.0)}}, kFirstRows},
         StoredSetCase{"BBW2MirroredGroupFromTheUpperEdge", &kStoredBBW2,
                       {{2, com::Variant("False")}, {40, com::Variant(150.0)}},
-                      "Holes/Bolts first slave beam, rows: Bolt spacing adding up to 140 puts a bolt with a hole "
-                      "(diameter 22) past the cleat's edge: at most 39 in all"},
+                      "Holes/Bolts first slave beam, rows: Edge distance 150 puts a bolt with a hole (diameter 22) "
+                      "past the cleat's edge: at most 49"},
         // L 100x50x8: the 100 leg lies on the secondary beam, the 50 leg on the main beam; exchanged, the other way.
         // The main beam's columns 50 from the heel stand on the 50 leg's toe, their holes cut across it; 28 from the
         // heel fits, clear of the root too (the leg is flat from 17 on: thickness 8, root 9).
@@ -195,9 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Lowered 400 the cleats stand wholly below S2's web: no edge distance mends that, the axis offset does.
         StoredSetCase{"BBW2SecondCleatsFarBelowTheSecondBeamsWebNameTheAxisOffset", &kStoredBBW2,
                       {{86, com::Variant("False")}, {87, com::Variant("True")}, {13, com::Variant(-400.0)}},
-                      "Holes/Bolts second slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
-                      "the second slave beam's web, which the cleats do not reach; move the cleats: Clip angles, "
-                      "Axis offset of the second slave beam: allowed "},
+                      "Holes/Bolts second slave beam, rows: the cleats reach 200 along the line, and the second "
+                      "slave beam's web ends 160.7 before them: no Edge distance lays a bolt on it; move the cleats: "
+                      "Clip angles, Axis offset of the second slave beam: allowed -69 .. 69"},
         // The second beam's cleats of a lighter section: the main beam's column, laid over the first beam's L 90x9
         // leg, passes through the second's L 50x5 too (the second beam's own column kept 25 from its heel); 39 from
         // the heel (both sides) its hole (22) reaches the toe, 50 cuts it across the toe, 60 misses the leg. Each
@@ -377,12 +377,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "Holes/Bolts first slave beam, rows: Bolt spacing adding up to 140 puts a bolt with a hole "
                       "(diameter 18) past the cleat's edge: at most 130 in all"},
         LayoutFieldCase{"BBW2RowSpacingsLongerThanTheCleat", kLayoutBBW2, {{"txtSecondRowMiddle", "100 101"}},
-                      "Holes/Bolts second slave beam, rows: Edge distance -1 puts a bolt with a hole (diameter 18) "
-                      "past the cleat's edge: at least 9, with Bolt spacing adding up to at most 182 in all (now 201)"},
-        // The edge at the leg's toe typed 91 leaves -1 for the edge at the heel, which the line is read from.
+                      "Holes/Bolts second slave beam, rows: Bolt spacing adding up to 201 puts a bolt with a hole "
+                      "(diameter 18) past the cleat's edge: at most 182 in all, with Edge distance 9"},
+        // The edge at the leg's toe typed 91 leaves -41 for the edge at the heel: the words name the edge typed.
         LayoutFieldCase{"BBW2MainColumnPastTheLeg", kLayoutBBW2, {{"txtMainColRightRC", "91"}},
-                      "Holes/Bolts main beam, right columns: Edge distance -1 puts a bolt with a hole (diameter 18) "
-                      "past the leg's edge: at least 9"},
+                      "Holes/Bolts main beam, right columns: Edge distance 91 puts a bolt with a hole (diameter 18) "
+                      "past the leg's edge: at most 81"},
         // Rows exactly from edge to edge cut the end holes (18) across the cleat; a radius in, they fit.
         LayoutFieldCase{"BBW2RowsExactlyFromEdgeToEdge", kLayoutBBW2,
                       {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "60"}},

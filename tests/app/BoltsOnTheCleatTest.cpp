@@ -137,9 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         NewConnectionFieldsCase{"RowBeyondTheCleatLength", &kBBWStored, {{"txtRowEdgeT", "61"}},
                                 "Holes/Bolts secondary beam, rows: Bolt spacing adding up to 60 puts a bolt with a "
                                 "hole (diameter 18) past the cleat's edge: at most 50 in all"},
+        // The proposed edges centre the spacings typed, -10 from either end: the spacings lead the words.
         NewConnectionFieldsCase{"RowSpacingsWiderThanTheCleat", &kBBWStored, {{"txtDistRows", "70 70"}},
                                 "Holes/Bolts secondary beam, rows: Bolt spacing adding up to 140 puts a bolt with a "
-                                "hole (diameter 18) past the cleat's edge: at most 81 in all"},
+                                "hole (diameter 18) past the cleat's edge: at most 102 in all, with Edge distance 9"},
         NewConnectionFieldsCase{"CleatShortenedUnderTheRows", &kBBWStored, {{"txtRowEdgeT", "30"}, {"txtLenAng", "80"}},
                                 "Holes/Bolts secondary beam, rows: Bolt spacing adding up to 60 puts a bolt with a "
                                 "hole (diameter 18) past the cleat's edge: at most 41 in all"},

@@ -230,9 +230,9 @@ INSTANTIATE_TEST_SUITE_P(BCW, ColumnCleatFieldLayout, ::testing::ValuesIn(kBCWFi
 // A new flange-cleat connection opens bolted, with its left web cleat and no flange cleat.
 const NewConnectionFieldsCase kBCFFields[] = {
     {"WebColumnSideRowBeyondTheCleat", &kBCFStored, {{"txtRowEdgeTWA", "500"}},
-     // Typed at the top, the edge leaves -440 for the bottom one.
-     "Web cleat bolts on the column, rows: Edge distance -440 puts a bolt with a hole (diameter 18) past the cleat's "
-     "edge: at least 9"},
+     // Typed at the top, the edge leaves -440 for the bottom one: the words name the edge typed.
+     "Web cleat bolts on the column, rows: Edge distance 500 puts a bolt with a hole (diameter 18) past the cleat's "
+     "edge: at most 51"},
     {"WebBeamSideColumnsWiderThanTheLeg", &kBCFStored,
      {{"txtDistColMW", "500"}}, "Web cleat bolts on the beam, columns"},
     {"FlangeColumnSideColumnsPastTheCleat", &kBCFStored,

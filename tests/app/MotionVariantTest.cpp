@@ -4,10 +4,9 @@
 // rolled a half turn (the sample's sections are doubly symmetric: the same body). A Create through the dialog with
 // the sample's edits and an Update of the stored connection (on the mirrored scene also an Update of what the Create
 // built) each build on the moved model what they build on the sample, carried by the motion: every bolt, part end and
-// weld in the same place, to a hundredth of a millimetre. A secondary drawn otherwise may mirror the build through its
-// web, and the bolts through its web may be laid from its other face (the side a cleat takes and the face the bolt
-// heads lie on follow its own y). The whole scene mirrored builds the sample's build mirrored twice, or mirrored once
-// as far as a mirror can (see `Motion::mirrored`).
+// weld in the same place, to a hundredth of a millimetre: a secondary drawn otherwise too, the side of its web a cleat
+// takes and the face the bolt heads through it lie on being read from where the members stand. The whole scene
+// mirrored builds the sample's build mirrored twice, or mirrored once as far as a mirror can (see `Motion::mirrored`).
 // The same motions on the neighbours users meet (the pair turned in plan, sloped, moved along the main member, short)
 // and in an inch drawing of wide-flange shapes: a Create on the dialog's own proposal, then an Update and a Modify + OK
 // of what it built, each built on the moved model as on the pair as drawn, or refused on both.
@@ -52,8 +51,8 @@ struct Motion {
   // "up" or a side from the member's own axes. Left out of the table until they are mended.
   std::vector<std::string> dependsOnDescription = {};
   // The whole scene mirrored in the vertical plane x = 0 (before any turn). A mirror turns left into right: a cleat,
-  // stiffener or bolt head on the side of the secondary's web a handed rule picks (its own y, or the side chosen as
-  // left or right) is on that side in the mirrored scene too, where the mirror of the sample's build has it on the
+  // stiffener or bolt head on the side of the secondary's web a handed rule picks (right or left looking along it
+  // towards the main member, upright) is on that side in the mirrored scene too, where the mirror of the sample's build has it on the
   // other. Such a build is the sample's mirrored twice, through the scene's mirror and the secondary's web: a motion
   // (two mirrors make a shift or a turn), compared in full as every row is. A build whose sides follow where the
   // members stand is the sample's mirrored once, but an angle mirrored is its mirror, which no catalogue angle is, and
@@ -72,6 +71,9 @@ const Motion kMotions[] = {
     {"SecondaryReversed", 0, {0, 0, 0}, 1, true, false},
     {"MainRolled", 0, {0, 0, 0}, 0, false, true},
     {"SecondaryRolled", 0, {0, 0, 0}, 1, false, true},
+    // The second secondary of a two-sided type (a type with fewer members has no row).
+    {"SecondSecondaryReversed", 0, {0, 0, 0}, 2, true, false},
+    {"SecondSecondaryRolled", 0, {0, 0, 0}, 2, false, true},
     {"Mirrored", 0, {0, 0, 0}, -1, false, false, {}, true},
 };
 
@@ -132,18 +134,6 @@ struct Mirror {
 };
 thread_local Mirror tMirror;
 
-// The middle plane of the web of the secondary described otherwise or mirrored (through `point`, normal `normal`), or
-// none; `byLine`: the bolts across it are compared by their lines.
-struct WebPlane {
-  bool on = false;
-  Vec point{0, 0, 0}, normal{1, 0, 0};
-  bool byLine = false;
-};
-
-// The types that lay the bolts through the secondary's web from its face by its own y (the others from a face they
-// choose by where the members stand, compared as built).
-const std::vector<std::string> kHeadsBySecondaryY = {"BBW", "BBW2"};
-
 // The decimals two builds compare to: a hundredth of a millimetre, in an inch drawing a ten-thousandth of an inch.
 thread_local int tDigits = 2;
 
@@ -169,24 +159,20 @@ std::string at(const json& p, const Motion& m, bool mirrored = true) {
 // What the connection built, carried back by the motion, in a form that does not depend on how its objects are
 // described: each bolt by its place and hole, each part by its section (or plate size) and the set of its ends (a
 // plate: its origin; a contour plate: its outline's corners), each weld by its ends, each member's fitted ends as a
-// set (never mirrored: the members are the same bodies). A bolt across the web of `web` is written by its line, where
-// it crosses the web's middle plane: the face its head is laid from follows the secondary's own y, as the side a cleat
-// takes does. `mirrorRow`: every bolt by its line (where it crosses the plane through the origin square to it), each
-// angle by its section alone.
-std::vector<std::string> body(const json& model, const Motion& m, const WebPlane& web = {}, bool mirrorRow = false) {
+// set (never mirrored: the members are the same bodies). `mirrorRow`: every bolt by its line (where it crosses the
+// plane through the origin square to it), each angle by its section alone.
+std::vector<std::string> body(const json& model, const Motion& m, bool mirrorRow = false) {
   std::vector<std::string> out;
   for (const json& g : model["boltGroups"]) {
     const Vec axis = turnedBack(vec(g.value("axis", json::array({0, 0, 0}))), m);
-    const bool acrossWeb =
-        mirrorRow ||
-        (web.byLine && std::fabs(axis[0] * web.normal[0] + axis[1] * web.normal[1] + axis[2] * web.normal[2]) > 0.999);
+    const bool acrossWeb = mirrorRow;
     for (const json& p : g["positions"]) {
       json place = p;
       if (acrossWeb) {
         // Onto the plane along the bolt's axis, in the moved model's own coordinates.
         const Vec q = vec(p);
-        const Vec n = mirrorRow ? turnedBy(axis, m) : turnedBy(web.normal, m);
-        const Vec o = moved(mirrorRow ? Vec{0, 0, 0} : web.point, m);
+        const Vec n = turnedBy(axis, m);
+        const Vec o = moved(Vec{0, 0, 0}, m);
         double d = 0;
         for (int k = 0; k < 3; ++k) d += (q[k] - o[k]) * n[k];
         place = toJson({q[0] - d * n[0], q[1] - d * n[1], q[2] - d * n[2]});
@@ -277,18 +263,8 @@ const Pair kPairs[] = {
 };
 // The motions tried on every pair: the model turned about the vertical and moved far off, each member drawn end to
 // start, the secondary rolled a half turn.
-const std::vector<std::string> kPairMotions = {"Turned37Far", "MainReversed", "SecondaryReversed", "SecondaryRolled"};
-
-// The type, pair and motion ("BBW_PlanPlus30_SecondaryReversed") whose build still changes with the description, for
-// every command: left out of the table until they are mended.
-//   BBW and BCF on a pair turned in plan, the secondary drawn end to start (BCF: or rolled): the cleat takes the
-//   other side of its web (the side follows its own y), the acute side for the obtuse, and the bolt column from its
-//   end is proposed 5 mm farther (96 for 91): the main-web bolts of BBW 8.2 mm along the main member.
-const std::vector<std::string> kPairsOpen = {
-    "BBW_PlanPlus30_SecondaryReversed",       "BBW_PlanMinus30_SecondaryReversed",
-    "BCF_PlanPlus30_SecondaryReversed",       "BCF_PlanMinus30_SecondaryReversed",
-    "BCF_PlanPlus30_SecondaryRolled",         "BCF_PlanMinus30_SecondaryRolled",
-};
+const std::vector<std::string> kPairMotions = {"Turned37Far", "MainReversed", "SecondaryReversed", "SecondaryRolled",
+                                               "SecondSecondaryReversed"};
 
 struct Case {
   std::string name;
@@ -385,36 +361,25 @@ TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
       ASSERT_NE(b->run.out.find("[result] state 1 connection "), std::string::npos) << b->run.out;
     }
   }
-  // A secondary drawn end to start or rolled a half turn turns its own y, which decides the side of its web a cleat
-  // takes and, for some types, the face the bolts through its web are laid from (those bolts are compared by their
-  // lines): the build may be the sample's mirrored through the secondary's web. The mirrored scene: see
-  // `Motion::mirrored`.
+  // The mirrored scene (see `Motion::mirrored`): the moved build mirrored again through the secondary's web.
   const bool mirrorRow = c.motion->mirrored;
-  WebPlane web;
-  if (c.motion->member == 1 || mirrorRow) {
+  auto throughWeb = [&] {
     const json& s = plain.model["members"][1];
     const Vec a = vec(s["start"]), b = vec(s["end"]);
     const double run = std::hypot(b[0] - a[0], b[1] - a[1]);
-    const auto& byLine = kHeadsBySecondaryY;
-    web = {true, a, {-(b[1] - a[1]) / run, (b[0] - a[0]) / run, 0},
-           !mirrorRow && std::find(byLine.begin(), byLine.end(), c.type->name) != byLine.end()};
-  }
-  auto throughWeb = [&] {
-    tMirror = {true, web.point, web.normal};
-    std::vector<std::string> mirrored = body(moved.model, *c.motion, web);
+    tMirror = {true, a, {-(b[1] - a[1]) / run, (b[0] - a[0]) / run, 0}};
+    std::vector<std::string> mirrored = body(moved.model, *c.motion);
     tMirror = {};
     return mirrored;
   };
-  std::vector<std::string> expected = body(plain.model, none, web);
-  std::vector<std::string> got = mirrorRow ? throughWeb() : body(moved.model, *c.motion, web);
+  std::vector<std::string> expected = body(plain.model, none);
+  std::vector<std::string> got = mirrorRow ? throughWeb() : body(moved.model, *c.motion);
   std::string compared;
   if (got != expected && mirrorRow) {
     compared = "compared as the sample's build mirrored once (bolts by line, angles by section); mirrored twice, it "
                "differs as well\n";
-    expected = body(plain.model, none, web, true);
-    got = body(moved.model, *c.motion, web, true);
-  } else if (got != expected && web.on) {
-    if (std::vector<std::string> mirrored = throughWeb(); mirrored == expected) got = mirrored;
+    expected = body(plain.model, none, true);
+    got = body(moved.model, *c.motion, true);
   }
   std::string missing, extra;
   for (const std::string& e : expected)
@@ -439,8 +404,7 @@ const SampleType kCleBBWWelded = [] {
 
 // BCW2 with the first beam's flange cleats' rows off their middle (25 and 35 from the ends of the 120 cleats): a flange
 // cleat stands square to the beam's flange, and which end its first edge is taken from must follow the cleat, not
-// the last bits of the beam's axes. Not drawn end to start: its web cleats then take the other side of its web (the
-// side follows its own y) while its flange rows stay, a build neither the same nor mirrored whole.
+// the last bits of the beam's axes, nor the way the beam was drawn.
 const SampleType kBCW2UnequalEdges = [] {
   SampleType t = tqtest::connection_types::kBCW2;
   t.name = "BCW2UnequalEdges";
@@ -456,9 +420,9 @@ std::vector<Case> cases() {
   for (const SampleType* t : types)
     for (Command command : {Command::Create, Command::Update, Command::UpdateAfterCreate})
       for (const Motion& m : kMotions) {
+        if (m.member >= static_cast<int>(t->members.size())) continue;
         if (t == &kCleBBWWelded && command == Command::Update) continue;  // the sample stores the bolted set
-        if (t == &kBCW2UnequalEdges && (command == Command::Update || m.name == std::string("SecondaryReversed")))
-          continue;  // the sample stores its own edges
+        if (t == &kBCW2UnequalEdges && command == Command::Update) continue;  // the sample stores its own edges
         // The Update of a left or right set as it reads the side back: on the mirrored scene, where a side turns over.
         if (command == Command::UpdateAfterCreate && !m.mirrored) continue;
         const std::string row = std::string(t->name) + (command == Command::Create   ? "_Create"
@@ -475,11 +439,9 @@ std::vector<Case> cases() {
       for (Command command : {Command::Create, Command::UpdateAfterCreate, Command::ModifyAfterCreate})
         for (const Motion& m : kMotions) {
           if (std::find(kPairMotions.begin(), kPairMotions.end(), m.name) == kPairMotions.end()) continue;
+          if (m.member >= static_cast<int>(t->members.size())) continue;
           // Their typed figures are millimetres.
           if ((t == &kCleBBWWelded || t == &kBCW2UnequalEdges) && pair.how.inches) continue;
-          if (t == &kBCW2UnequalEdges && m.name == std::string("SecondaryReversed")) continue;
-          const std::string open = std::string(t->name) + "_" + pair.name + "_" + m.name;
-          if (std::find(kPairsOpen.begin(), kPairsOpen.end(), open) != kPairsOpen.end()) continue;
           const std::string row = std::string(t->name) + "_" + pair.name +
                                   (command == Command::Create              ? "_Create"
                                    : command == Command::UpdateAfterCreate ? "_Update"

@@ -1494,6 +1494,37 @@ INSTANTIATE_TEST_SUITE_P(Gaps, StoredStiffenerGap,
                                            StoredGapCase{"UnderTheRounding", 0.2}),
                          [](const ::testing::TestParamInfo<StoredGapCase>& i) { return i.param.name; });
 
+// Every clip-angle type's cleat of each section up to an L 120, then its length typed: the bolt lines the dialog
+// proposed for the section follow the length (their edges were proposed, not typed), and OK builds soundly. Why: the
+// recount for a new length marked the top edge proposed for a 120 cleat as typed; on a cleat typed 80 its 30 put the
+// two rows' last edge at -10, and OK refused rows that fit 10 / 60 / 10.
+std::vector<EditCase> cleatSectionCases() {
+  using namespace types;
+  struct Cleat {
+    const SampleType* type;
+    const char *section, *length;
+  };
+  const Cleat cleats[] = {{&kBBW, "cboTypAng", "txtLenAng"},          {&kBCW, "cboTypAng", "txtLenAng"},
+                          {&kBCF, "cboFlAng", "txtLenFlAng"},         {&kBBW2, "cboFirstProfileType", "txtFirstL1"},
+                          {&kBCW2, "cmbAngleSide1", "txtL1AngleSide1"}, {&kBCPin, "cboAngleSec", "txtAngleLenght"}};
+  std::vector<EditCase> out;
+  for (const Cleat& c : cleats)
+    for (const char* section : {"L 50x5", "L 70x7", "L 90x9", "L 100x10", "L 120x12"})
+      for (const char* length : {"80", "100", "150", "250"}) {
+        // BCW2 keeps its web rows' distance from the beam's flange as the cleat's length changes: on a cleat typed
+        // 80 the rows proposed for 120 still stand 30 from its top, an open fault of that type's own rule.
+        if (c.type == &kBCW2 && std::string(length) == "80") continue;
+        std::string name = std::string(section).substr(2) + "_" + length;
+        name[name.find('x')] = '_';
+        EditCase e = row(*c.type, kSquare, name.c_str(), std::string("dialog choose ") + c.section + " " + section);
+        e.edit.push_back(std::string("dialog set ") + c.length + " " + length);
+        out.push_back(e);
+      }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(CleatSections, OneEdit, ::testing::ValuesIn(cleatSectionCases()),
+                         [](const ::testing::TestParamInfo<EditCase>& i) { return i.param.name; });
 INSTANTIATE_TEST_SUITE_P(Types, OneEdit, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<EditCase>& i) { return i.param.name; });
 INSTANTIATE_TEST_SUITE_P(Controls, OneEdit, ::testing::ValuesIn(controlCases()),

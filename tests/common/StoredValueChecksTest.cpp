@@ -333,6 +333,10 @@ TEST(BoltLine, TheRefusalNamesTheFieldItsValueAndTheFigureThatFits) {
        "11, with Bolt spacing adding up to at most 178 in all (now 200)", 11, {100, 78}},
       {"cleat", 195, {100, 100}, 0, 200, 22, "Bolt spacing adding up to 200 puts a bolt with a hole (diameter 22) past "
        "the cleat's edge: at most 178 in all, with Edge distance 11", 11, {100, 78}},
+      // The edge carries the bolts too far where no spacing that keeps the holes apart fits beyond it: an edge of
+      // 91 on a 100 leg left the spacing "at most 0", which cuts the holes into each other.
+      {"leg", 91, {20}, 0, 100, 18, "Edge distance 91 puts a bolt with a hole (diameter 18) past the leg's edge: at "
+       "most 71", 71, {20}},
       // A stretch named by where it lies, or as another's, has its edge named after it.
       {"leg where it laps the stiffener", 45, {}, 40, 90, 18, "Edge distance 45 cuts a hole (diameter 18) across the "
        "edge of the leg where it laps the stiffener: at least 49", 49, {}},
@@ -352,6 +356,53 @@ TEST(BoltLine, TheRefusalNamesTheFieldItsValueAndTheFigureThatFits) {
       EXPECT_FALSE(common::RefusedBoltLine("Rows", c.plate, c.fitFirst, c.fitSpacing, c.from, c.to, c.hole));
     }
   }
+}
+
+// A line whose two edges are both given, the one worked out by the dialog from the other: the words name the edge the
+// user can have typed (never one below 0), or the spacings where both edges are below 0; a band of the plate is read
+// from either end alike.
+TEST(BoltLine, ReadFromEitherEndTheWordsNameTheTypedField) {
+  struct Case {
+    double first;
+    std::vector<double> spacing;
+    double last;
+    common::LineStretch stretch;
+    const char* refusal;  // "" where the line holds
+  };
+  const Case cases[] = {
+      {-11, {20}, 91, {0, 100, 100}, "Edge distance 91 puts a bolt with a hole (diameter 18) past the leg's edge: at "
+       "most 71"},
+      {91, {20}, -11, {0, 100, 100}, "Edge distance 91 puts a bolt with a hole (diameter 18) past the leg's edge: at "
+       "most 71"},
+      {-190, {500}, -190, {0, 120, 120}, "Bolt spacing adding up to 500 puts a bolt with a hole (diameter 18) past the "
+       "leg's edge: at most 102 in all, with Edge distance 9"},
+      {0, {201}, -1, {0, 200, 200}, "Bolt spacing adding up to 201 puts a bolt with a hole (diameter 18) past the "
+       "leg's edge: at most 182 in all, with Edge distance 9"},
+      {5, {60}, 35, {0, 100, 100}, "Edge distance 5 cuts a hole (diameter 18) across the leg's edge: at least 9"},
+      {30, {20}, 50, {20, 80, 100}, ""},
+      // Read from the far end, the band lies 20 .. 60 from it.
+      {50, {20}, 10, {40, 80, 100}, "Edge distance 10 puts a bolt with a hole (diameter 18) past the leg's edge: at "
+       "least 29"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    const std::string words =
+        common::RefusedBoltLineFromEitherEnd("Rows", "leg", c.first, c.spacing, c.last, c.stretch, 18).value_or("");
+    EXPECT_EQ(words, *c.refusal ? std::string("Rows: ") + c.refusal : std::string());
+  }
+}
+
+// Cleats wholly beside the plate their bolts must pass through: the words give how far the cleats reach and how far
+// short of the plate they end; nothing where the two overlap.
+TEST(BoltLine, APlateOutOfReachIsNamedWithTheReachAndHowFarShort) {
+  const auto words = [](double from, double to) {
+    return common::RefusedPlateOutOfReach("Rows", "cleats", "first slave beam's web", 120, from, to).value_or("");
+  };
+  EXPECT_EQ(words(139, 400), "Rows: the cleats reach 120 along the line, 19 short of where the first slave beam's web "
+                             "begins: no Edge distance lays a bolt on it");
+  EXPECT_EQ(words(-300, -12), "Rows: the cleats reach 120 along the line, and the first slave beam's web ends 12 "
+                              "before them: no Edge distance lays a bolt on it");
+  EXPECT_EQ(words(100, 400), "");
 }
 
 namespace {

@@ -227,18 +227,59 @@ TEST_F(CountRuleTest, TheCountGateComesBackWhenTheRuleThrows) {
   EXPECT_EQ(countsOn, -1);
 }
 
-TEST_F(CountRuleTest, ATypedEdgeIsKeptAndTheOtherTakesTheRemainder) {
+// The edge rule works out the other edge; whether the edge is the user's is the edge memory's alone.
+TEST_F(CountRuleTest, AChangedEdgeGivesTheOtherTheRemainderAndLeavesTheMemory) {
   int16_t edited = 0;
   line.edited = &edited;
   list->Text(com::Variant(std::string("50 20")));
   first->SetNumericValue(com::Variant(10.0), 0);
   common::edgeTyped(line, true, 0);
   EXPECT_DOUBLE_EQ(last->NumericValue(), 40);
-  EXPECT_EQ(edited, 1);
   last->SetNumericValue(com::Variant(30.0), 0);
   common::edgeTyped(line, false, 0);
   EXPECT_DOUBLE_EQ(first->NumericValue(), 20);
+  EXPECT_EQ(edited, 0);
+}
+
+// Only a key that edits an edge's text makes it the user's: the dialog's own writes, and keys that move about the
+// box, leave the memory as it was.
+TEST_F(CountRuleTest, TheEdgeMemoryRecordsTheUsersKeysOnly) {
+  int16_t edited = 0;
+  forms::TextBox top{"txtRowEdgeT"}, bottom{"txtRowEdgeB"}, fromBeamEdge{"txtUpperEdge"};
+  common::rememberTypedEdge(top, edited, 1);
+  common::rememberTypedEdge(bottom, edited, 2);
+  common::rememberTypedEdge(fromBeamEdge, edited, 1);
+  top.setText("30");
+  bottom.setText("30");
+  bottom.userKey(forms::vbKeyLeft, 0);
+  EXPECT_EQ(edited, 0);
+  bottom.userReplace("25");
   EXPECT_EQ(edited, 2);
+  fromBeamEdge.userReplace("70");
+  EXPECT_EQ(edited, 1);
+  bottom.userReplace("25");  // typed as shown: still the user's act
+  EXPECT_EQ(edited, 2);
+}
+
+// A new extent lays the line again by the memory: a proposed group follows it into the middle, a typed edge stays.
+TEST_F(CountRuleTest, ANewExtentCentresAProposalAndKeepsATypedEdge) {
+  struct Case {
+    int16_t edited;
+    double first, last;
+  };
+  for (const Case& c : {Case{0, 10, 10}, Case{1, 30, -10}, Case{2, -10, 30}}) {
+    int16_t edited = c.edited;
+    line.edited = &edited;
+    list->Text(com::Variant(std::string("60")));
+    first->SetNumericValue(com::Variant(30.0), 0);
+    last->SetNumericValue(com::Variant(30.0), 0);
+    line.extent = [] { return 80.0; };
+    common::extentChanged(line, gates());
+    EXPECT_DOUBLE_EQ(first->NumericValue(), c.first) << c.edited;
+    EXPECT_DOUBLE_EQ(last->NumericValue(), c.last) << c.edited;
+    EXPECT_EQ(edited, c.edited);
+    EXPECT_EQ(edgesOn, -1);
+  }
 }
 
 TEST_F(CountRuleTest, TheSpacingRuleKeepsTheEdgeSetLastAndWritesTheCountBack) {

@@ -45,12 +45,19 @@ TEST_F(BoltRowsTest, ListFollowsACountChangedByOne) {
   EXPECT_EQ(text(dlg->txtRowEdgeB), "30");
   type(dlg->txtRows, "2");
   EXPECT_EQ(text(dlg->txtDistRows), "30");
-  EXPECT_EQ(text(dlg->txtRowEdgeB), "60") << "the top edge is kept, the bottom takes the remainder";
+  // The edges are the dialog's proposal, not the user's: the group stays in the middle of the cleat.
+  EXPECT_EQ(text(dlg->txtRowEdgeT), "45");
+  EXPECT_EQ(text(dlg->txtRowEdgeB), "45");
   type(dlg->txtRows, "1");
   EXPECT_EQ(text(dlg->txtDistRows), "");
-  EXPECT_EQ(text(dlg->txtRowEdgeT), "30");
-  EXPECT_EQ(text(dlg->txtRowEdgeB), "90");
+  EXPECT_EQ(text(dlg->txtRowEdgeT), "60");
+  EXPECT_EQ(text(dlg->txtRowEdgeB), "60");
   EXPECT_EQ(text(dlg->txtRows), "1");
+  // A top edge the user typed is kept, and the bottom takes the remainder.
+  type(dlg->txtRowEdgeT, "30");
+  type(dlg->txtRows, "2");
+  EXPECT_EQ(text(dlg->txtRowEdgeT), "30");
+  EXPECT_EQ(text(dlg->txtRowEdgeB), "30");
 }
 
 TEST_F(BoltRowsTest, ShrinkingKeepsTheOtherDistancesWhateverTheirSpelling) {

@@ -112,7 +112,8 @@ TEST_F(OptionsTest, SpinButtonsStepTheirFieldsWithinTheirLimits) {
   type(dlg->txtRowsM, "3");
   dlg->SpinButton5->userSpinUp();
   EXPECT_EQ(text(dlg->txtRowsM), "4");
-  EXPECT_EQ(text(dlg->txtDistRowsM), "20 20 20") << "spread between the edges, never past the cleat's ends";
+  EXPECT_EQ(text(dlg->txtDistRowsM), "30 30 30");
+  EXPECT_EQ(text(dlg->txtRowEdgeTM), "15") << "the proposed group centred, never past the cleat's ends";
   dlg->spnColumns->userSpinDown();
   EXPECT_EQ(text(dlg->txtColumns), "1");
   EXPECT_EQ(text(dlg->txtDistColM), "");

@@ -38,12 +38,14 @@ TEST_F(BBW2SiteTest, BoltedWithAllFourCleatsGroupsEachPairThroughItsMember) {
   EXPECT_TRUE(welds(c->ConnectId).empty());
 }
 
-TEST_F(BBW2SiteTest, SecondBeamDrawnTheOtherWayTakesTheSecondRightCleatAsReference) {
+// The second beam's left cleat is on the first's left side of the line however it was drawn, and its bolts are laid
+// from it (their heads on its face), as drawn the usual way.
+TEST_F(BBW2SiteTest, SecondBeamDrawnTheOtherWayStillTakesTheSecondLeftCleatAsReference) {
   const int32_t s2 = addMember("IPE 300", {3000, 5000, 0}, {3000, 4.3, 0});
   auto c = connection(mainBeam, first, s2);
   c->Generate();
   const auto g = groups(c->ConnectId);
-  EXPECT_EQ(g.at(7), (std::vector<int32_t>{c->CleatIds[3], s2, c->CleatIds[2]}));
+  EXPECT_EQ(g.at(7), (std::vector<int32_t>{c->CleatIds[2], s2, c->CleatIds[3]}));
   expectSound(*c, mainBeam, first, s2);
 }
 

@@ -73,8 +73,8 @@ TEST_F(BCFTest, ColumnStartingAboveTheBeamsLowerFlangeIsLengthenedDownwards) {
   EXPECT_NEAR(d->struct_->MemberLength(highColumn), 2150, 1e-6);
 }
 
-TEST_F(BCFTest, WebColumnGroupsAreMirroredByTheBeamEndAtTheColumn) {
-  // Unequal edges along the cleat: a mirrored group starts from the other edge.
+TEST_F(BCFTest, WebColumnGroupsKeepTheirSideAndEdgesWhicheverEndOfTheBeamMeetsTheColumn) {
+  // Unequal edges along the cleat: a group laid from the other edge, or on the other side, shows.
   auto positions = [&](const host::Point3& start, const host::Point3& end, int32_t list) -> std::vector<host::Point3> {
     const int32_t b = addMember("IPE 300", start, end);
     auto c = built(connection(column, b), Site::Bolted, {true, true, false, false}, [&](const auto& c) {
@@ -87,14 +87,14 @@ TEST_F(BCFTest, WebColumnGroupsAreMirroredByTheBeamEndAtTheColumn) {
     std::sort(p.begin(), p.end());
     return p;
   };
-  // The same beam drawn the other way round exchanges its Left and Right sides; the flipped mirror keeps each
-  // physical side's pattern.
+  // The same beam drawn the other way round is the same body: its Left cleat and that cleat's bolts stay where they
+  // were.
   const auto ending4 = positions({3000, 0, 2000}, {150, 0, 2000}, 4);
-  const auto starting5 = positions({150, 0, 2000}, {3000, 0, 2000}, 5);
+  const auto starting4 = positions({150, 0, 2000}, {3000, 0, 2000}, 4);
   ASSERT_EQ(ending4.size(), 2u);
-  ASSERT_EQ(starting5.size(), 2u);
+  ASSERT_EQ(starting4.size(), 2u);
   for (std::size_t i = 0; i < 2; ++i)
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(ending4[i][k], starting5[i][k], 1e-6);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(ending4[i][k], starting4[i][k], 1e-6);
 }
 
 TEST_F(BCFTest, FamilyIsGivenToEveryBuiltCleatAndNoneForAnEmptyFamily) {

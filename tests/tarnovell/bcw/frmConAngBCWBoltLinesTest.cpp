@@ -100,7 +100,10 @@ TEST_F(BoltLinesTest, BeamWebListFollowsACountOneStepAwayAndSnapsBackOtherwise) 
   auto& c = *dlg->Conn;
   type(dlg->txtBDistRows, "30 30");
   ASSERT_EQ(text(dlg->txtNumRowsB), "3");
-  // A copy of the 30 would cut the end holes across the cleat's ends: the rows spread between the edges they had.
+  // The top edge typed is kept: a copy of the 30 would cut the end holes across the cleat's ends, and the rows
+  // spread between the edges they had.
+  type(dlg->txtBRowT, "29");
+  type(dlg->txtBRowT, "30");
   type(dlg->txtNumRowsB, "4");
   EXPECT_EQ(c.ctDistRowsB->Value().toString(), "20 20 20");
   type(dlg->txtNumRowsB, "6");
@@ -198,9 +201,10 @@ TEST_F(BoltLinesTest, FlangeGroupEdgesDriveTheirDerivedFields) {
   dlg->EventSwitch->EventsEnabled(false);
   put(c.cttxtDistRowsF, "50");
   dlg->EventSwitch->EventsEnabled(true);
-  type(dlg->txtRowEdgeTF, "20");
-  EXPECT_EQ(num(c.cttxtRowEdgeBF), 30);
-  EXPECT_EQ(num(c.cttxtBFUE), 20 + 75 - 50);
+  // The length typed laid the proposed rows in the middle (20 / 60 / 20); the edge typed moves them.
+  type(dlg->txtRowEdgeTF, "25");
+  EXPECT_EQ(num(c.cttxtRowEdgeBF), 25);
+  EXPECT_EQ(num(c.cttxtBFUE), 25 + 75 - 50);
   type(dlg->txtGapProf, "10");
   type(dlg->txtColEdgeLF, "40");
   EXPECT_EQ(num(c.cttxtColEdgePrF), 30);

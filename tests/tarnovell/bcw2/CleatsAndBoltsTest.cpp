@@ -253,7 +253,7 @@ TEST_F(Cleated, FlangeGroupsTurnTheBotRotationAndTakeBeam1sSlotsUnderSymmetry) {
   EXPECT_EQ(g.at(14).slotRotation, 180);
 }
 
-TEST_F(Cleated, ColumnGroupsBoltTheCleatsOfBothBeamsWithTheirSignsByWhichEndOfBeam1MeetsTheColumn) {
+TEST_F(Cleated, ColumnGroupsBoltTheCleatsOfBothBeamsWithTheSameSignsWhicheverEndOfBeam1MeetsTheColumn) {
   const std::map<int, Variant> all = {{7, Variant(true)}, {8, Variant(true)},  {9, Variant(true)},
                                       {10, Variant(true)}, {11, Variant(true)}, {12, Variant(true)},
                                       {13, Variant(true)}, {14, Variant(true)}, {106, Variant("60 40")},
@@ -266,7 +266,7 @@ TEST_F(Cleated, ColumnGroupsBoltTheCleatsOfBothBeamsWithTheirSignsByWhichEndOfBe
   EXPECT_EQ(g.at(16).parts, (std::vector<int32_t>{item(*end, 34), column, item(*end, 38)}));
   EXPECT_EQ(g.at(17).parts, (std::vector<int32_t>{item(*end, 31), column, item(*end, 35)}));
   EXPECT_EQ(g.at(18).parts, (std::vector<int32_t>{item(*end, 32), column, item(*end, 36)}));
-  // Columns negated in both flange groups; rows negated in the top group when beam 1 ends at the column.
+  // Columns negated in both flange groups; rows negated in the top group (beam 1 read ending at the column).
   EXPECT_EQ(end->boltLayouts[15].columns, (std::vector<double>{-60, -40}));
   EXPECT_EQ(end->boltLayouts[15].rows, (std::vector<double>{-25}));
   EXPECT_EQ(end->boltLayouts[16].columns, (std::vector<double>{-60, -40}));
@@ -275,16 +275,19 @@ TEST_F(Cleated, ColumnGroupsBoltTheCleatsOfBothBeamsWithTheirSignsByWhichEndOfBe
   EXPECT_EQ(end->boltLayouts[17].columns, (std::vector<double>{0}));
   EXPECT_EQ(end->boltLayouts[18].columns, (std::vector<double>{-0.0}));
 
-  // Beam 1 drawn from the column: the signs of the flange groups' rows change places.
+  // Beam 1 drawn from the column is the same body, read as it stands: the same signs, its web faces and the groups'
+  // side vector as drawn ending at the column.
   const int32_t col2 = addMember("HEB 300", {9000, 0, 0}, {9000, 0, 4000});
   const int32_t b1 = addMember("IPE 300", {9000, -10, 3000}, {9000, -5000, 3000});
   const int32_t b2 = addMember("IPE 300", {9000, 10, 3000}, {9000, 5000, 3000});
   auto start = prepare(all, col2, b1, b2);
   ASSERT_TRUE(start->Generate());
   ASSERT_NE(start->isStartFirst, 0);
-  EXPECT_EQ(start->boltLayouts[15].rows, (std::vector<double>{25}));
-  EXPECT_EQ(start->boltLayouts[16].rows, (std::vector<double>{-25}));
-  EXPECT_EQ(start->boltLayouts[15].columns, (std::vector<double>{-60, -40}));
+  for (int k : {15, 16, 17, 18}) {
+    EXPECT_EQ(start->boltLayouts[k].rows, end->boltLayouts[k].rows) << k;
+    EXPECT_EQ(start->boltLayouts[k].columns, end->boltLayouts[k].columns) << k;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(start->boltLayouts[k].y[i], end->boltLayouts[k].y[i], 1e-12) << k;
+  }
 }
 
 TEST_F(Cleated, AFlatFlangeCleatPlacesTheColumnGroupByItsFullWidth) {

@@ -99,6 +99,8 @@ TEST_F(Cleats, AWebSwitchGivesTheColumnLinesTheRestOfTheLegAndMovesTheLevel) {
   setText("CTtxtDistRows", "60 60");
   setText("CTtxtDistColM", "");
   set({{"CTtxtNumRows", 3}, {"CTtxtNumCol", 1}});
+  // The first edges are the user's (a key in each): they are kept, the last edges take the rest.
+  for (const char* edge : {"txtRowEdgeT", "txtColEdgeL"}) dlg->ctl<forms::TextBox>(edge).userKey('4', 0);
   // Beam 1's cleats alone (the lines lie on the shorter of both beams' where both have some).
   setBoxes({{"chkLeft1", false}, {"chkRight1", true}, {"chkLeft2", false}, {"chkRight2", false}});
   dlg->ctl<forms::CheckBox>("chkLeft1").setValue(com::Variant(true));
@@ -120,6 +122,7 @@ TEST_F(Cleats, ALastEdgeShowsNoDecimalsInMillimetresAndTwoInInches) {
   section("cmbAngleSide1", "L 100x10");
   set({{"CTtxtL1AngleSide1", 200}, {"CTtxtRowEdgeT", 40.4}, {"CTtxtNumRows", 1}});
   setText("CTtxtDistRows", "");
+  dlg->ctl<forms::TextBox>("txtRowEdgeT").userKey('4', 0);  // the user's: kept
   setBoxes({{"chkLeft1", false}, {"chkRight1", true}, {"chkLeft2", false}, {"chkRight2", false}});
   dlg->ctl<forms::CheckBox>("chkLeft1").setValue(com::Variant(true));
   EXPECT_EQ(dlg->ctl<forms::TextBox>("txtRowEdgeB").Text(), "160");
