@@ -904,7 +904,7 @@ TEST_P(BFCFProposalsFollow, BuiltWithTheFiguresProposedForTheEdit) {
 INSTANTIATE_TEST_SUITE_P(
     Bolts, BFCFProposalsFollow,
     ::testing::Values(
-        FollowCase{"LargerColumnBolt", {"dialog choose cboBoltDiam 36"}, {{"5", "L 60x6"}, {"9", 54.0}}},
+        FollowCase{"LargerColumnBolt", {"dialog choose cboBoltDiam 36"}, {{"5", "L 70x7"}, {"9", 54.0}}},
         FollowCase{"MountingHoleSmallerBeamBolt",
                    {"dialog check chkLowerAng 0", "dialog choose cboBoltDiamF 10"},
                    {{"28", 50.0}, {"29", 75.0}}},
