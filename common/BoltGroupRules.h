@@ -215,6 +215,22 @@ inline BoltEnds BoltEndsOf(double hole, double bolt) {
   return {0.7 * d, 1.1 * d, 1.5 * d, 0.95 * d, 0.5 * d};
 }
 
+// How far from a rolled angle's heel a line of bolts across one leg must stand for the washer, the head and the nut
+// on the leg's inner face (BoltEndsOf) to sit on it beside the other leg, `otherLeg` thick: their rim's reach beyond
+// that leg. Why: an M30 (its washer 57 across) 25 from the heel of an L 50x5 had the other leg 8.5 inside its rim, so
+// neither washer nor nut sat flat; 34 keeps them clear.
+inline double LeastLineBesideOtherLeg(double otherLeg, double hole, double bolt) {
+  return std::max(otherLeg, 0.0) + BoltEndsOf(hole, bolt).radius;
+}
+
+// The flat beyond which a line's holes must stand (as HolesClearOfEnds and the lines across a leg take it) for the
+// hole to lie on a rolled leg's flat, `flat` from the heel (AngleFlatFromHeel), and for the bolt's washer, head and nut
+// to stand clear of the other leg (LeastLineBesideOtherLeg): the further of the two.
+inline double FlatForBoltEnds(double flat, double otherLeg, double hole, double bolt) {
+  if (!(otherLeg > 0)) return flat;
+  return std::max(flat, LeastLineBesideOtherLeg(otherLeg, hole, bolt) - hole / 2);
+}
+
 // A bolt square to a plate whose face meets another body's face at `angle` (radians, the acute one between them),
 // the bolt's grip ending `beyond` past that face (the plate's face itself: 0): how far along the plate from the line
 // where the faces meet the bolt must stand for its head (`ends`, the one facing that body: the nut takes the free

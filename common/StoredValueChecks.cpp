@@ -367,6 +367,64 @@ std::optional<std::string> RefusedInAngleRootFromToe(std::string_view caption, d
   return RefusedNearHeelFromToe(caption, toeEdge, span, leg, flat, hole, kIntoAngleRoot);
 }
 
+double AngleLegThicknessOf(host::ZeLMSectionCatalogue& catalogue, const std::string& section) {
+  if (section.empty()) return 0.0;
+  catalogue.SelectByName(section);
+  if (!IsRolledAngleCode(catalogue.SectionTypeCode())) return 0.0;
+  return catalogue.ScaleFactor() * std::max(catalogue.WebThickness(), catalogue.FlangeThickness());
+}
+
+double AngleLegThicknessOf(host::ZeLMServiceFactory& env, const std::string& section) {
+  if (section.empty()) return 0.0;
+  try {
+    return AngleLegThicknessOf(*com::checked(env.NewSectionCatalogue()), section);
+  } catch (const com::ComError&) {
+    com::Err().Clear();  // a name the catalogue does not know has no leg to keep clear of
+    return 0.0;
+  }
+}
+
+std::string BoltEndsRefusal(std::string_view caption, double edge, double hole, double bolt, std::string_view onto,
+                            bool least, double bound) {
+  const int decimals = DisplayDecimals();
+  return std::string(caption) + ": Edge distance " + vb::CStr(edge) + " puts the washer and nut of a bolt (diameter " +
+         vb::CStr(bolt > 0 ? bolt : hole) + ") onto " + std::string(onto) + ": " +
+         (least ? "at least " + vb::CStr(ShownLowerBound(bound, decimals))
+                : "at most " + vb::CStr(ShownUpperBound(bound, decimals)));
+}
+
+namespace {
+constexpr const char* kOtherLeg = "the angle's other leg";
+}  // namespace
+
+std::optional<std::string> RefusedNoRoomBesideOtherLeg(std::string_view caption, double leg, double otherLeg,
+                                                       double hole, double bolt) {
+  if (!(otherLeg > 0) || !(leg > 0) || !(hole > 0 || bolt > 0)) return std::nullopt;
+  const int decimals = DisplayDecimals();
+  const double least = ShownLowerBound(LeastLineBesideOtherLeg(otherLeg, hole, bolt), decimals);
+  if (least + hole / 2 <= leg + 1e-9) return std::nullopt;
+  return std::string(caption) + ": no Edge distance lays a bolt (diameter " + vb::CStr(bolt > 0 ? bolt : hole) +
+         ") with its washer and nut clear of the angle's other leg (at least " + vb::CStr(least) +
+         " from the heel) and its hole (diameter " + vb::CStr(hole) + ") on the leg, " + vb::CStr(leg) +
+         " wide: a leg of at least " + vb::CStr(ShownLowerBound(least + hole / 2, decimals)) + " or a smaller bolt";
+}
+
+std::optional<std::string> RefusedBesideOtherLeg(std::string_view caption, double first, double otherLeg, double hole,
+                                                 double bolt) {
+  if (!(otherLeg > 0) || !(hole > 0 || bolt > 0)) return std::nullopt;
+  const double least = LeastLineBesideOtherLeg(otherLeg, hole, bolt);
+  if (first >= least - 1e-9) return std::nullopt;
+  return BoltEndsRefusal(caption, first, hole, bolt, kOtherLeg, true, least);
+}
+
+std::optional<std::string> RefusedBesideOtherLegFromToe(std::string_view caption, double toeEdge, double span,
+                                                        double leg, double otherLeg, double hole, double bolt) {
+  if (!(otherLeg > 0) || !(hole > 0 || bolt > 0)) return std::nullopt;
+  const double least = LeastLineBesideOtherLeg(otherLeg, hole, bolt);
+  if (leg - toeEdge - span >= least - 1e-9) return std::nullopt;
+  return BoltEndsRefusal(caption, toeEdge, hole, bolt, kOtherLeg, false, leg - span - least);
+}
+
 std::optional<std::string> RefusedInFoldBend(std::string_view caption, double first, double bend, const LineHole& hole) {
   return RefusedNearHeel(caption, first, bend, hole, kIntoFoldBend);
 }

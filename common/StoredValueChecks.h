@@ -217,6 +217,29 @@ std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double f
 // wide: the refusal names the toe's Edge distance and the most it may be.
 std::optional<std::string> RefusedInAngleRootFromToe(std::string_view caption, double toeEdge, double span,
                                                      double leg, double flat, const LineHole& hole);
+// The thickness of the named rolled angle's legs (the thicker figure the catalogue holds), scaled into the drawing:
+// what stands beside a bolt across the other leg; 0 for any other section and for a name the catalogue does not know.
+double AngleLegThicknessOf(host::ZeLMSectionCatalogue& catalogue, const std::string& section);
+double AngleLegThicknessOf(host::ZeLMServiceFactory& env, const std::string& section);
+// The one wording of a line of bolts (`bolt` their diameter, `hole` their holes') whose washers, heads or nuts would
+// stand on another body (`onto`: "the beam's web"): the line (`caption`), its Edge distance `edge` and the bound that
+// clears it at the display's decimals (`least`: at least `bound`, else at most).
+std::string BoltEndsRefusal(std::string_view caption, double edge, double hole, double bolt, std::string_view onto,
+                            bool least, double bound);
+// A line of bolts (`bolt` their diameter, `hole` their holes') across a rolled angle's leg, `first` from the heel,
+// whose washers, heads or nuts would stand on the other leg, `otherLeg` thick (LeastLineBesideOtherLeg): the refusal
+// line naming the line (`caption`), the bolt and the least Edge distance that clears it; nothing when they clear.
+std::optional<std::string> RefusedBesideOtherLeg(std::string_view caption, double first, double otherLeg, double hole,
+                                                 double bolt);
+// The same for a line laid from the leg's toe, `toeEdge` from it, its spacings adding up to `span`, on a leg `leg`
+// wide: the refusal names the toe's Edge distance and the most it may be.
+std::optional<std::string> RefusedBesideOtherLegFromToe(std::string_view caption, double toeEdge, double span,
+                                                        double leg, double otherLeg, double hole, double bolt);
+// Judged before the line's own edge, where no Edge distance the display shows lays such a bolt beside the other leg
+// with its hole on a leg `leg` wide (an M30 on an L 50x5: at least 34 from the heel, where its 33 hole passes the
+// toe): the refusal naming the least leg that holds it.
+std::optional<std::string> RefusedNoRoomBesideOtherLeg(std::string_view caption, double leg, double otherLeg,
+                                                       double hole, double bolt);
 // The same two for a folded cleat's leg, flat from `bend` on (FoldBendExtent): the refusal says the hole reaches
 // into the cleat's bend.
 std::optional<std::string> RefusedInFoldBend(std::string_view caption, double first, double bend, const LineHole& hole);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -238,14 +239,39 @@ double clZELM_ConStifAngBFCF::proposedAngleGap(double usual, bool columnBolts, i
   return std::min(proposed, std::max(least, common::ShownUpperBound(b.most, decimals)));
 }
 
+std::optional<clZELM_ConStifAngBFCF::BeamBoltRoom> clZELM_ConStifAngBFCF::BeamBoltsRoom(double hole,
+                                                                                      double bolt) const {
+  const std::optional<std::pair<double, double>> beam = BeamAcrossBeamLeg();
+  if (!beam) return std::nullopt;
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  cat->SelectByMember(SlaveID);
+  const int16_t code = cat->SectionTypeCode();
+  if (code == 37 || code == 38 || code == 42) return std::nullopt;
+  const double rim = common::BoltEndsOf(hole, bolt).radius, web = cat->WebThickness() * cat->ScaleFactor();
+  BeamBoltRoom room;
+  room.tube = code == 31 || code == 35;
+  if (room.tube) {
+    room.webSide = {beam->first + web + rim, beam->second - web - rim};
+    return room;
+  }
+  const double middle = (beam->first + beam->second) / 2;
+  room.webSide = {-std::numeric_limits<double>::infinity(), middle - web / 2 - rim};
+  room.besideWeb = middle + web / 2 + rim;
+  return room;
+}
+
 double clZELM_ConStifAngBFCF::proposedBeamRow(double usual, double height, double flat, double hole,
                                               bool imperial) const {
   const std::optional<std::pair<double, double>> beam = BeamAcrossBeamLeg();
   if (!beam) return usual;
   // The band the check of the beam bolts across the leg allows: off the angle's root, on the beam's flange under
-  // the leg, within the leg.
-  const double lo = std::max(flat, beam->first) + hole / 2;
-  const double hi = std::min(height, beam->second) - hole / 2;
+  // the leg, within the leg, with room for the washers and nuts beneath the flange on the near side of the web.
+  double lo = std::max(flat, beam->first) + hole / 2;
+  double hi = std::min(height, beam->second) - hole / 2;
+  if (const std::optional<BeamBoltRoom> room = BeamBoltsRoom(hole, ctcboBoltDiamF->NumericValue())) {
+    lo = std::max(lo, room->webSide.first);
+    hi = std::min(hi, room->webSide.second);
+  }
   if (usual >= lo - 1e-9 && usual <= hi + 1e-9) return usual;
   if (!(lo <= hi)) return usual;
   const double middle = common::LoneBoltPosition((lo + hi) / 2, imperial);
@@ -257,16 +283,30 @@ bool clZELM_ConStifAngBFCF::legsHold(const std::string& section, bool columnBolt
   cat->SelectByName(section);
   if (common::IsBentPlateCode(cat->SectionTypeCode())) return true;
   const double width = cat->Width() * cat->ScaleFactor(), height = cat->Height() * cat->ScaleFactor();
-  const double flat = common::AngleFlatOf(*cat, section);
-  // As the check of the layout asks: a column bolt's hole finds a place on the flat of the leg on the column.
-  if (columnBolts && flat + ColumnHoleDiameter() > width + 1e-9) return false;
+  const double flat = common::AngleFlatOf(*cat, section), otherLeg = common::AngleLegThicknessOf(*cat, section);
+  // As the check of the layout asks: a column bolt's hole finds a place on the flat of the leg on the column, its
+  // washer and nut clear of the other leg.
+  const double columnHole = ColumnHoleDiameter(), beamHole = BeamHoleDiameter();
+  if (columnBolts && (common::FlatForBoltEnds(flat, otherLeg, columnHole, ctcboBoltDiam->NumericValue()) + columnHole >
+                          width + 1e-9 ||
+                      common::RefusedNoRoomBesideOtherLeg("", width, otherLeg, columnHole,
+                                                          ctcboBoltDiam->NumericValue())))
+    return false;
+  if (beamBolts &&
+      common::RefusedNoRoomBesideOtherLeg("", height, otherLeg, beamHole, ctcboBoltDiamF->NumericValue()))
+    return false;
   // The leg under the beam reaches the beam's flange, and a beam bolt's hole finds a place on both.
   const std::optional<std::pair<double, double>> beam = BeamAcrossBeamLeg();
   if (beam && beam->first > height) return false;
   if (!beamBolts) return true;
-  const double from = beam ? std::max(flat, beam->first) : flat;
+  const double beamFlat = common::FlatForBoltEnds(flat, otherLeg, beamHole, ctcboBoltDiamF->NumericValue());
+  const double from = beam ? std::max(beamFlat, beam->first) : beamFlat;
   const double to = beam ? std::min(height, beam->second) : height;
-  return from + BeamHoleDiameter() <= to + 1e-9;
+  if (!(from + beamHole <= to + 1e-9)) return false;
+  // Beneath the beam's flange, with room for the washers and nuts on the near side of the web or between the walls.
+  const std::optional<BeamBoltRoom> room = BeamBoltsRoom(beamHole, ctcboBoltDiamF->NumericValue());
+  return !room || std::max(from + beamHole / 2, room->webSide.first) <=
+                      std::min(to - beamHole / 2, room->webSide.second) + 1e-9;
 }
 
 std::optional<std::string> clZELM_ConStifAngBFCF::RefusedAngleGap(const std::string& gapText, double columnEnd,
@@ -366,13 +406,42 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
     }
   }
   if (auto refusal = stiffener_values::RefusedBoltLines(lines)) return refusal;
-  // Across either leg a bolt stands off the angle's root, beside the other leg.
+  // Across either leg a bolt stands off the angle's root, beside the other leg, with room there for its washer and
+  // nut on the leg's inner face.
+  const double otherLeg = common::AngleLegThicknessOf(env, layout.section);
+  if (layout.columnBolts && width > 0)
+    if (auto r = common::RefusedNoRoomBesideOtherLeg("Column bolt across the leg", width, otherLeg,
+                                                     ColumnHoleDiameter(), ctcboBoltDiam->NumericValue()))
+      return r;
+  if (layout.beamBolts && height > 0)
+    if (auto r = common::RefusedNoRoomBesideOtherLeg("Beam bolts across the leg", height, otherLeg,
+                                                     BeamHoleDiameter(), ctcboBoltDiamF->NumericValue()))
+      return r;
   if (layout.columnBolts && width > 0)
     if (auto r = common::RefusedInAngleRoot("Column bolt across the leg", vb::Val(layout.columnArm), flat,
                                             ColumnHoleDiameter()))
       return r;
   if (layout.beamBolts && height > 0)
-    return common::RefusedInAngleRoot("Beam bolts across the leg", vb::Val(layout.beamRow), flat, BeamHoleDiameter());
+    if (auto r = common::RefusedInAngleRoot("Beam bolts across the leg", vb::Val(layout.beamRow), flat,
+                                            BeamHoleDiameter()))
+      return r;
+  if (layout.columnBolts && width > 0)
+    if (auto r = common::RefusedBesideOtherLeg("Column bolt across the leg", vb::Val(layout.columnArm), otherLeg,
+                                               ColumnHoleDiameter(), ctcboBoltDiam->NumericValue()))
+      return r;
+  if (!layout.beamBolts || !(height > 0)) return std::nullopt;
+  const double row = vb::Val(layout.beamRow), hole = BeamHoleDiameter(), bolt = ctcboBoltDiamF->NumericValue();
+  if (auto r = common::RefusedBesideOtherLeg("Beam bolts across the leg", row, otherLeg, hole, bolt)) return r;
+  // Beneath the beam's flange the washers and nuts stand beside its web, or inside a tube beside its walls. Why: the
+  // middle of an L 100x10, 50 from the heel, put an M27 21.45 from the face of an IPE 300's web, 4.2 inside its
+  // washer's rim.
+  const std::optional<BeamBoltRoom> room = BeamBoltsRoom(hole, bolt);
+  if (!room) return std::nullopt;
+  const char* const onto = room->tube ? "the beam's wall" : "the beam's web";
+  if (row < room->webSide.first - 1e-9)
+    return common::BoltEndsRefusal("Beam bolts across the leg", row, hole, bolt, onto, true, room->webSide.first);
+  if (row > room->webSide.second + 1e-9 && (room->tube || row < room->besideWeb - 1e-9))
+    return common::BoltEndsRefusal("Beam bolts across the leg", row, hole, bolt, onto, false, room->webSide.second);
   return std::nullopt;
 }
 

@@ -154,6 +154,17 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection,
   // the beam's flange under it as the members stand, else the middle of that band (whole millimetres in a metric
   // drawing); `usual` where no band holds the hole (OK names it).
   double proposedBeamRow(double usual, double height, double flat, double hole, bool imperial) const;
+  // What stands beneath the beam's flange across the leg under it, beside which the beam bolts' washers and nuts
+  // (BoltEndsOf `hole`, `bolt`) must stand: an I beam's web in the middle of its flange (its bolts on either side,
+  // `webSide` the least and the most they may stand from the heel on the near side, `besideWeb` the least on the far
+  // side), a tube's two walls (the bolts between, `webSide` the band); measured as BeamAcrossBeamLeg measures the
+  // beam. Nothing for a channel (its web's side is not known from the section) or before the members are known.
+  struct BeamBoltRoom {
+    std::pair<double, double> webSide;
+    double besideWeb = 0;
+    bool tube = false;
+  };
+  std::optional<BeamBoltRoom> BeamBoltsRoom(double hole, double bolt) const;
   // Whether the angle `section`'s legs hold the connection: the leg under the beam reaches the beam's flange as the
   // members stand, with beam bolts holding their holes on both (on the leg's flat), and with column bolts the leg on
   // the column holds theirs on its flat.

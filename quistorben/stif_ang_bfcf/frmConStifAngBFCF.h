@@ -100,10 +100,15 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   // A new connection's chain: the usual one, or where a hole would stand across the beam's end or the angle's, the
   // two ends alike.
   void proposeBeamChain();
+  // Where a bolt's holes (`hole`) must stand beyond across a leg of the angle the list shows, for the hole to lie on
+  // the leg's flat and the bolt's (`bolt` its diameter) washer and nut to clear the other leg
+  // (common::FlatForBoltEnds).
+  double flatForBolt(double hole, double bolt);
   // Where a bolt stands across a leg `leg` wide, from the heel of the angle the list shows, its hole `hole`: the
-  // middle of the leg while its hole lies on the leg's flat (past the root, beside the other leg) and short of the
-  // toe, else the middle of the flat (common::LoneBoltClearOfEnd); the middle where nothing fits (OK names it).
-  double proposedAcrossLeg(double leg, double hole);
+  // middle of the leg while its hole lies on the leg's flat (past the root, beside the other leg), its washer clear
+  // of the other leg, and short of the toe, else the middle of that flat (common::LoneBoltClearOfEnd); the middle
+  // where nothing fits (OK names it).
+  double proposedAcrossLeg(double leg, double hole, double bolt);
   // The beam bolts' distance across the leg under the beam, `leg` wide: proposedAcrossLeg, moved where its hole
   // would miss the beam's flange under the leg (clZELM_ConStifAngBFCF::proposedBeamRow).
   double proposedBeamRow(double leg, double hole);

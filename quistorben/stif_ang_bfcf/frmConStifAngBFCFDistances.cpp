@@ -141,9 +141,13 @@ void frmConStifAngBFCF::writeAngleGapProposal() {
   c.cttxtAngGap->Changed(false);
 }
 
-double frmConStifAngBFCF::proposedAcrossLeg(double leg, double hole) {
-  const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
-  return common::LoneLineAcrossLeg(leg, flat, hole, common::InchesMeasurement(uniPVEX));
+double frmConStifAngBFCF::flatForBolt(double hole, double bolt) {
+  return common::FlatForBoltEnds(common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text()),
+                                 common::AngleLegThicknessOf(*checked(gMacroEnv), cboTypAng->Text()), hole, bolt);
+}
+
+double frmConStifAngBFCF::proposedAcrossLeg(double leg, double hole, double bolt) {
+  return common::LoneLineAcrossLeg(leg, flatForBolt(hole, bolt), hole, common::InchesMeasurement(uniPVEX));
 }
 
 frmConStifAngBFCF::AngleLegs frmConStifAngBFCF::shownAngleLegs() {
@@ -156,7 +160,6 @@ void frmConStifAngBFCF::followLegProposals() {
   if (!eventsOn()) return;
   clZELM_ConStifAngBFCF& c = *checked(Conn);
   const AngleLegs legs = shownAngleLegs();
-  const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
   const auto follow = [&](common::ProposedFigure& proposal, forms::TextBox& box, const BFCFParamPtr& p,
                           const std::function<double(double)>& propose) {
     proposal.follow(box, [&] {
@@ -169,10 +172,12 @@ void frmConStifAngBFCF::followLegProposals() {
   };
   const double columnHole = c.ColumnHoleDiameter();
   follow(columnArmProposal_, *txtBoltDistAngArm, c.cttxtBoltDistAngArm, [&](double at) {
-    return common::LineAcrossLegKept(at, legs.onColumn, flat, columnHole, imperial());
+    return common::LineAcrossLegKept(at, legs.onColumn, flatForBolt(columnHole, c.ctcboBoltDiam->NumericValue()),
+                                     columnHole, imperial());
   });
   follow(beamRowProposal_, *txtBoltDistBeam, c.cttxtBoltDistBeam, [&](double at) {
     const double hole = c.BeamHoleDiameter();
+    const double flat = flatForBolt(hole, c.ctcboBoltDiamF->NumericValue());
     if (common::HolesClearOfEnds(at, legs.underBeam - at, flat, hole) &&
         c.proposedBeamRow(at, legs.underBeam, flat, hole, imperial()) == at)
       return at;
@@ -287,8 +292,8 @@ void frmConStifAngBFCF::followMountingHole() {
 }
 
 double frmConStifAngBFCF::proposedBeamRow(double leg, double hole) {
-  const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
-  return checked(Conn)->proposedBeamRow(proposedAcrossLeg(leg, hole), leg, flat, hole, imperial());
+  const double bolt = checked(Conn)->ctcboBoltDiamF->NumericValue();
+  return Conn->proposedBeamRow(proposedAcrossLeg(leg, hole, bolt), leg, flatForBolt(hole, bolt), hole, imperial());
 }
 
 void frmConStifAngBFCF::txtBoltDistAngEnd_Change() {

@@ -247,7 +247,8 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
       return imperial ? p->NumericValue() == 0 : box->Text() == "0";
     };
     if (isZero(txtBoltDistAngArm, c.cttxtBoltDistAngArm)) {
-      c.cttxtBoltDistAngArm->SetNumericValue(Variant(proposedAcrossLeg(width, c.ColumnHoleDiameter())), uniPrec);
+      c.cttxtBoltDistAngArm->SetNumericValue(
+          Variant(proposedAcrossLeg(width, c.ColumnHoleDiameter(), c.ctcboBoltDiam->NumericValue())), uniPrec);
       c.cttxtBoltDistAngArm->Changed(false);
     }
     if (isZero(txtBoltDistBeam, c.cttxtBoltDistBeam)) {

@@ -248,12 +248,32 @@ std::optional<std::string> clZELM_ConStifAngFlan::RefusedBoltLayout(const BoltLa
   // root and the web leg.
   const bool webRow = layout.webBolts && legs.z > 0, flangeRow = layout.flangeBolt && legs.y > 0;
   if (!webRow && !flangeRow) return std::nullopt;
-  const double flat = common::AngleFlatOf(*checked(checked(gMacroEnv)->NewSectionCatalogue()), layout.section);
+  std::shared_ptr<host::ZeLMSectionCatalogue> catalogue = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  const double flat = common::AngleFlatOf(*catalogue, layout.section);
+  // The washer and the nut on a leg's inner face sit beside the other leg: an M30's, 57 across, reached onto the
+  // other leg of the L 50x5 with the rows 25 from the heel.
+  const double otherLeg = common::AngleLegThicknessOf(*catalogue, layout.section);
+  if (webRow)
+    if (auto refusal = common::RefusedNoRoomBesideOtherLeg("Web bolt row across the leg", legs.z, otherLeg, hole,
+                                                           ctBoltDiam->NumericValue()))
+      return refusal;
+  if (flangeRow)
+    if (auto refusal = common::RefusedNoRoomBesideOtherLeg("Flange bolt across the leg", legs.y, otherLeg, hole,
+                                                           ctBoltDiamF->NumericValue()))
+      return refusal;
   if (webRow)
     if (auto refusal = common::RefusedInAngleRoot("Web bolt row across the leg", vb::Val(layout.webRow), flat, hole))
       return refusal;
   if (flangeRow)
-    return common::RefusedInAngleRoot("Flange bolt across the leg", vb::Val(layout.flangeRow), flat, hole);
+    if (auto refusal = common::RefusedInAngleRoot("Flange bolt across the leg", vb::Val(layout.flangeRow), flat, hole))
+      return refusal;
+  if (webRow)
+    if (auto refusal = common::RefusedBesideOtherLeg("Web bolt row across the leg", vb::Val(layout.webRow), otherLeg,
+                                                     hole, ctBoltDiam->NumericValue()))
+      return refusal;
+  if (flangeRow)
+    return common::RefusedBesideOtherLeg("Flange bolt across the leg", vb::Val(layout.flangeRow), otherLeg, hole,
+                                         ctBoltDiamF->NumericValue());
   return std::nullopt;
 }
 

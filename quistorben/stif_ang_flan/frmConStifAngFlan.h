@@ -120,9 +120,10 @@ class frmConStifAngFlan : public StiffenerDialog<frmConStifAngFlan, clZELM_ConSt
   double usualFlangeEdge_ = 0;
   // The rows across the legs a new connection proposes (the web bolts' on the web leg, the flange bolt's on the flange
   // leg, each from the heel): the usual one (the opening's, or the middle of a section chosen), or where its hole
-  // would reach into the angle's root or past the toe, the middle of the leg's flat (common::LineAcrossLegKept). They
+  // would reach into the angle's root or past the toe, or the washer and nut of its bolt (`bolt` the diameter) onto
+  // the other leg, the middle of the leg's flat (common::LineAcrossLegKept, common::FlatForBoltEnds). They
   // follow the hole and the section while their boxes show the proposal; the flange bolt's place follows its row.
-  void writeRowAcrossLeg(const FlanParamPtr& row, const FlanParamPtr& rest, double usual, double leg);
+  void writeRowAcrossLeg(const FlanParamPtr& row, const FlanParamPtr& rest, double usual, double leg, double bolt);
   void followRowsAcrossLegs();
   double usualWebRow_ = 0, usualFlangeRow_ = 0;
   common::ProposedFigure webRowProposal_, flangeRowProposal_;

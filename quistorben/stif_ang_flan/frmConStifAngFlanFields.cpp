@@ -281,21 +281,26 @@ void frmConStifAngFlan::cboTypAng_Change() {
   // Rows the dialog proposed are proposed again for the new legs, from their middles.
   if (webRowFollows) {
     usualWebRow_ = LegDist[0] / 2;
-    writeRowAcrossLeg(Conn->ctDistRowEdgeT, Conn->ctDistRowEdgeB, usualWebRow_, LegDist[0]);
+    writeRowAcrossLeg(Conn->ctDistRowEdgeT, Conn->ctDistRowEdgeB, usualWebRow_, LegDist[0],
+                      Conn->ctBoltDiam->NumericValue());
     webRowProposal_.proposing(*txtRowEdgeT);
   }
   if (flangeRowFollows) {
     usualFlangeRow_ = LegDist[1] / 2;
-    writeRowAcrossLeg(Conn->ctRowT, Conn->ctRowB, usualFlangeRow_, LegDist[1]);
+    writeRowAcrossLeg(Conn->ctRowT, Conn->ctRowB, usualFlangeRow_, LegDist[1], Conn->ctBoltDiamF->NumericValue());
     flangeRowProposal_.proposing(*txtRowT);
   }
   flangeEdgeProposal_.follow(*txtColEdgeAL, [this] { writeFlangeEdgeProposal(); });
 }
 
 void frmConStifAngFlan::writeRowAcrossLeg(const FlanParamPtr& row, const FlanParamPtr& rest, double usual,
-                                          double leg) {
-  const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
-  const double proposed = common::LineAcrossLegKept(usual, leg, flat, vb::Val(txtHoleDiam->Text()), imperial());
+                                          double leg, double bolt) {
+  // On the leg's flat, with room beside the other leg for the washer and the nut.
+  const double hole = vb::Val(txtHoleDiam->Text());
+  const double flat = common::FlatForBoltEnds(common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text()),
+                                              common::AngleLegThicknessOf(*checked(gMacroEnv), cboTypAng->Text()),
+                                              hole, bolt);
+  const double proposed = common::LineAcrossLegKept(usual, leg, flat, hole, imperial());
   if (proposed == row->NumericValue()) return;
   // Both parts written here: the pair's handlers these writes fire must not derive them again.
   FlagOnExit<int16_t> quiet(flagRecount, 0, -1);
@@ -308,9 +313,12 @@ void frmConStifAngFlan::writeRowAcrossLeg(const FlanParamPtr& row, const FlanPar
 void frmConStifAngFlan::followRowsAcrossLegs() {
   if (!eventsOn()) return;
   auto& c = *Conn;
-  webRowProposal_.follow(*txtRowEdgeT,
-                         [&] { writeRowAcrossLeg(c.ctDistRowEdgeT, c.ctDistRowEdgeB, usualWebRow_, LegDist[0]); });
-  flangeRowProposal_.follow(*txtRowT, [&] { writeRowAcrossLeg(c.ctRowT, c.ctRowB, usualFlangeRow_, LegDist[1]); });
+  webRowProposal_.follow(*txtRowEdgeT, [&] {
+    writeRowAcrossLeg(c.ctDistRowEdgeT, c.ctDistRowEdgeB, usualWebRow_, LegDist[0], c.ctBoltDiam->NumericValue());
+  });
+  flangeRowProposal_.follow(*txtRowT, [&] {
+    writeRowAcrossLeg(c.ctRowT, c.ctRowB, usualFlangeRow_, LegDist[1], c.ctBoltDiamF->NumericValue());
+  });
   // The flange bolt's place counts with its hole and its row.
   flangeEdgeProposal_.follow(*txtColEdgeAL, [this] { writeFlangeEdgeProposal(); });
 }

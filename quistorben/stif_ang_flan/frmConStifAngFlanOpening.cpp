@@ -226,8 +226,8 @@ void frmConStifAngFlan::openDialog(bool imperial) {
     usualFlangeEdge_ = c.ctDistColEdgeAL->NumericValue();
     usualWebRow_ = c.ctDistRowEdgeT->NumericValue();
     usualFlangeRow_ = c.ctRowT->NumericValue();
-    writeRowAcrossLeg(c.ctDistRowEdgeT, c.ctDistRowEdgeB, usualWebRow_, LegDist[0]);
-    writeRowAcrossLeg(c.ctRowT, c.ctRowB, usualFlangeRow_, LegDist[1]);
+    writeRowAcrossLeg(c.ctDistRowEdgeT, c.ctDistRowEdgeB, usualWebRow_, LegDist[0], c.ctBoltDiam->NumericValue());
+    writeRowAcrossLeg(c.ctRowT, c.ctRowB, usualFlangeRow_, LegDist[1], c.ctBoltDiamF->NumericValue());
     webRowProposal_.proposing(*txtRowEdgeT);
     flangeRowProposal_.proposing(*txtRowT);
     writeFlangeEdgeProposal();

@@ -402,9 +402,16 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
   // of the root beside the other leg. Why: a row 9 below the heel of the sample's L 80x8 (flat from 18) was built
   // with its 18 holes wholly in the root.
   if (!(height > 0) || common::IsBentPlateCode(legs.code)) return std::nullopt;
-  return common::RefusedInAngleRoot(
-      "Bolt row across the angle", vb::Val(layout.rowEdge),
-      common::AngleFlatOf(*checked(checked(gMacroEnv)->NewSectionCatalogue()), layout.section), hole);
+  // The washer and the nut on the leg's inner face sit beside the other leg: an M30's, 57 across, reached 8.5 onto
+  // an L 50x5's other leg with the row 25 from the heel.
+  std::shared_ptr<host::ZeLMSectionCatalogue> catalogue = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  const double otherLeg = common::AngleLegThicknessOf(*catalogue, layout.section), bolt = ctBoltDiam->NumericValue();
+  if (auto refusal = common::RefusedNoRoomBesideOtherLeg("Bolt row across the angle", height, otherLeg, hole, bolt))
+    return refusal;
+  if (auto refusal = common::RefusedInAngleRoot("Bolt row across the angle", vb::Val(layout.rowEdge),
+                                                common::AngleFlatOf(*catalogue, layout.section), hole))
+    return refusal;
+  return common::RefusedBesideOtherLeg("Bolt row across the angle", vb::Val(layout.rowEdge), otherLeg, hole, bolt);
 }
 
 // ---- the entry commands ----

@@ -206,9 +206,12 @@ void frmConStifAngHor::cboTypAng_Change() {
 
 void frmConStifAngHor::writeRowEdgeProposal() {
   auto& c = *Conn;
-  const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
-  const double proposed =
-      common::LineAcrossLegKept(usualRowEdge_, A_Height, flat, vb::Val(txtHoleDiam->Text()), imperial());
+  // On the leg's flat, with room beside the other leg for the washer and the nut.
+  const double hole = vb::Val(txtHoleDiam->Text());
+  const double flat = common::FlatForBoltEnds(common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text()),
+                                              common::AngleLegThicknessOf(*checked(gMacroEnv), cboTypAng->Text()),
+                                              hole, c.ctBoltDiam->NumericValue());
+  const double proposed = common::LineAcrossLegKept(usualRowEdge_, A_Height, flat, hole, imperial());
   if (proposed == c.ctDistRowEdgeT->NumericValue()) return;
   // Both edges written here: the row-edge handlers these writes fire must not derive them again.
   FlagOnExit<int16_t> quiet(RecalcOn, 0, -1);

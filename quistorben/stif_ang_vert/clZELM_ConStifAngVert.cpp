@@ -241,8 +241,12 @@ std::optional<std::pair<double, double>> clZELM_ConStifAngVert::ColumnEdgeBand(c
   const double hole = vb::Val(layout.hole);
   auto [from, to] = std::make_pair(0.0, leg);
   if (const std::optional<AngleOnPlate> laid = LaidAngle(layout)) std::tie(from, to) = LapOnPlate(*laid, leg);
-  // Measured from the toe, the column stops short of the root beside the other leg.
-  const double flat = common::AngleFlatOf(*checked(checked(gMacroEnv)->NewSectionCatalogue()), layout.section);
+  // Measured from the toe, the column stops short of the root beside the other leg, and of where its washer and nut
+  // would stand on that leg.
+  std::shared_ptr<host::ZeLMSectionCatalogue> catalogue = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  const double flat = common::FlatForBoltEnds(common::AngleFlatOf(*catalogue, layout.section),
+                                              common::AngleLegThicknessOf(*catalogue, layout.section), hole,
+                                              ctBoltDiam->NumericValue());
   const double lo = from + hole / 2, hi = std::min(to, leg - flat) - hole / 2;
   if (lo > hi + 1e-9) return std::nullopt;
   return std::make_pair(lo, hi);
@@ -376,11 +380,22 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
   // leg's flat. Why: a column 32 from the toe of the sample's L 50x5 (flat from 12 from the heel) stood 18 from the
   // heel, and its 18 hole reached 3 into the root. Judged before the leg's heel, which lies beyond the root: a column
   // past the heel is refused with the edge that keeps it off the root.
-  if (leg > 0)
-    if (auto r = common::RefusedInAngleRootFromToe(
-            "Bolt column across the leg", edge, 0.0, leg,
-            common::AngleFlatOf(*checked(checked(gMacroEnv)->NewSectionCatalogue()), layout.section), hole))
+  if (leg > 0) {
+    std::shared_ptr<host::ZeLMSectionCatalogue> catalogue = checked(checked(gMacroEnv)->NewSectionCatalogue());
+    if (auto r = common::RefusedNoRoomBesideOtherLeg("Bolt column across the leg", leg,
+                                                     common::AngleLegThicknessOf(*catalogue, layout.section), hole,
+                                                     ctBoltDiam->NumericValue()))
       return r;
+    if (auto r = common::RefusedInAngleRootFromToe("Bolt column across the leg", edge, 0.0, leg,
+                                                   common::AngleFlatOf(*catalogue, layout.section), hole))
+      return r;
+    // Its washer and nut on the leg's inner face sit beside the other leg: an M30's, 57 across, reached onto the
+    // other leg of the L 50x5 with the column 24 from the toe.
+    if (auto r = common::RefusedBesideOtherLegFromToe("Bolt column across the leg", edge, 0.0, leg,
+                                                      common::AngleLegThicknessOf(*catalogue, layout.section), hole,
+                                                      ctBoltDiam->NumericValue()))
+      return r;
+  }
   if (!column) return std::nullopt;
   return stiffener_values::RefusedBoltLines({*column});
 }

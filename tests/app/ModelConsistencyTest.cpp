@@ -548,6 +548,29 @@ TEST_F(ModelCheck, APartWhereABoltsHeadOrNutStandsIsFound) {
   }
 }
 
+// A body within the rims of a bolt's washer, head or nut only (a plate 12 beside an M16's line, 10.2 into the rims)
+// fails the types that keep that room, by the record that made the bolt, and is listed apart for the rest. Why: an
+// M30 on an angle leg 25 from its heel had the other leg 8.5 inside its washer's rim, so neither washer nor nut sat
+// flat, and the check passed it.
+TEST_F(ModelCheck, ARimFailsTheTypesThatKeepIt) {
+  const int32_t bolted = plate({1000, 300, 500}, {1, 0, 0}, {0, 0, 1}, 200, 100, 10);
+  const int32_t beside = plate({1000, 317, 531}, {1, 0, 0}, {0, 1, 0}, 200, 50, 10);
+  for (const auto& [typeKey, fails] : {std::pair{"Quistorben#ConStifAngHor", true},
+                                       {"Quistorben#ConStifAngBFCF", true}, {"Test#Cleat", false}}) {
+    SCOPED_TRACE(typeKey);
+    const int32_t bolt = boltThrough(bolted, {1000, 300, 500}, {0, 0, 1}, {1, 0, 0});
+    host.model().edit(bolt).bolts->diameter = 16;
+    host.model().edit(bolt).owner = host.model().createConnection("C_TEST", typeKey, {1000, 300, 500});
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    const std::vector<std::string>& found = fails ? f.headRoom : f.headRims;
+    ASSERT_EQ(found.size(), 1u) << tqtest::listed(f.headRoom) << tqtest::listed(f.headRims);
+    EXPECT_NE(found[0].find("has part " + std::to_string(beside) + " standing 10.2 into the room"), std::string::npos)
+        << found[0];
+    EXPECT_TRUE((fails ? f.headRims : f.headRoom).empty());
+    host.model().erase(bolt);
+  }
+}
+
 // A folded plate's other leg is material in the room of a bolt through the first, though the bolt lists the plate: a
 // BFL 8x90 folded to 45 degrees at no inside radius (flat from 19.31 off the heel), an 18 hole 29 from the heel on
 // the flat, has leg 1 standing 2.91 into its head's room on its line; 60 from the heel the leg stands clear of it,

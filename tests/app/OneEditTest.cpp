@@ -313,12 +313,32 @@ std::vector<EditCase> cases() {
   // A larger bolt cuts a larger hole: every figure the dialog proposed from it follows (the lap a stiffener's width or
   // an angle's side gives it, the flange bolt's place, the rows beside the chamfers, the angle whose legs hold it, the
   // end distance that keeps it on the angle).
-  // An M30 (33 hole) on each pair a type builds; StifAngFlan's flange bolt too, StifAngBFCF's two bolts an M36.
+  // An M30 (33 hole) on each pair a type builds; StifAngFlan's flange bolt too, StifAngBFCF's two bolts an M36. Its
+  // washer and nut, 57 across, stand at least 34 from the heel beside the other leg of the angles' default L 50x5,
+  // where its hole passes the leg's toe: the bolt chosen is refused naming the leg that holds it, and built on the
+  // L 60x6 (its rows proposed 39 from the heel); an M24 (26 hole, 28 from the heel) the L 50x5 holds.
   const char* const m30 = "dialog choose cboBoltDiam 30";
-  for (const Variant* v : {&kSquare, &kPlan30, &kPlanMinus45}) out.push_back(row(kHor, *v, "LargerBolt", m30));
-  for (const Variant* v : {&kSquare, &kPlan30, &kPlanMinus30}) out.push_back(row(kFlan, *v, "LargerBolt", m30));
-  for (const Variant* v : {&kSquare, &kPlan30})
-    out.push_back(row(kFlan, *v, "LargerFlangeBolt", "dialog choose cboBoltDiamF 30"));
+  const auto noRoom = [](const char* line) {
+    return std::string(line) + ": no Edge distance lays a bolt (diameter 30) with its washer and nut clear of the "
+                               "angle's other leg (at least 34 from the heel) and its hole (diameter 33) on the leg, "
+                               "50 wide: a leg of at least 51 or a smaller bolt";
+  };
+  const char* const l60 = "dialog choose cboTypAng L 60x6";
+  for (const Variant* v : {&kSquare, &kPlan30, &kPlanMinus45}) {
+    out.push_back(refusedRow(kHor, *v, "LargerBolt", m30, noRoom("Bolt row across the angle")));
+    out.push_back(followedBy(row(kHor, *v, "LargerSectionLargerBolt", l60), {m30}));
+  }
+  for (const Variant* v : {&kSquare, &kPlan30, &kPlanMinus30}) {
+    out.push_back(refusedRow(kFlan, *v, "LargerBolt", m30, noRoom("Web bolt row across the leg")));
+    out.push_back(followedBy(row(kFlan, *v, "LargerSectionLargerBolt", l60), {m30}));
+  }
+  for (const Variant* v : {&kSquare, &kPlan30}) {
+    out.push_back(refusedRow(kFlan, *v, "LargerFlangeBolt", "dialog choose cboBoltDiamF 30",
+                             noRoom("Flange bolt across the leg")));
+    out.push_back(followedBy(row(kFlan, *v, "LargerSectionLargerFlangeBolt", l60), {"dialog choose cboBoltDiamF 30"}));
+  }
+  for (const SampleType* t : {&kHor, &kFlan})
+    out.push_back(row(*t, kSquare, "LargerBoltM24", "dialog choose cboBoltDiam 24"));
   for (const Variant* v : {&kSquare, &kPlan30}) out.push_back(row(kCleBBW, *v, "LargerBolt", m30));
   // The other dependencies of what the stiffener dialogs propose on the turned pairs: the side, the length, the
   // section, the angle reversed.
@@ -396,7 +416,10 @@ std::vector<EditCase> cases() {
     out.push_back(row(kVert, *v, "Reverse", "dialog check chkReverse 1"));
     out.push_back(row(kVert, *v, "ShorterAngle", "dialog set txtLenAng 120"));
   }
-  for (const Variant* v : {&kSquare, &kPlan30, &kPlan40}) out.push_back(row(kVert, *v, "LargerBolt", m30));
+  for (const Variant* v : {&kSquare, &kPlan30, &kPlan40})
+    out.push_back(refusedRow(kVert, *v, "LargerBolt", m30, noRoom("Bolt column across the leg")));
+  for (const Variant* v : {&kSquare, &kPlan30})
+    out.push_back(followedBy(row(kVert, *v, "LargerSectionLargerBolt", l60), {m30}));
   for (const Variant* v : {&kPlan30, &kPlan40})
     out.push_back(row(kVert, *v, "LargerBoltM24", "dialog choose cboBoltDiam 24"));
   out.push_back(row(kBFCF, kSquare, "LargerColumnBolt", "dialog choose cboBoltDiam 36"));
@@ -404,15 +427,15 @@ std::vector<EditCase> cases() {
   // A row across the leg the user typed stays, and OK judges it: StifAngFlan's web row typed 25 under a 33 hole.
   out.push_back(followedBy(
       refusedRow(kFlan, kSquare, "WebRowTypedThenLargerBolt", "dialog set txtRowEdgeT 25",
-                 "Web bolt row across the leg: Edge distance 25 puts a hole (diameter 33) into the "
-                 "angle's root, beside its other leg: at least 29"),
-      {"dialog choose cboBoltDiam 30"}));
+                 "Web bolt row across the leg: Edge distance 25 puts the washer and nut of a bolt (diameter 24) onto "
+                 "the angle's other leg: at least 28"),
+      {"dialog choose cboBoltDiam 24"}));
   // StifAngVert's column edge typed 10 under a 33 hole, and its gap typed 9 (the one shown) on the pair turned 40
   // under a 26 hole: the leg laps the stiffener by 25.5 there.
   out.push_back(followedBy(
       refusedRow(kVert, kSquare, "ColumnEdgeTypedThenLargerBolt", "dialog set txtColEdgeL 10",
-                 "Bolt column across the leg: Edge distance 10 cuts a hole (diameter 33) across the edge of "
-                 "the leg where it laps the stiffener: at least 17"),
+                 "Bolt column across the leg: no Edge distance lays a bolt (diameter 30) with its washer and nut "
+                 "clear of the angle's other leg"),
       {"dialog choose cboBoltDiam 30"}));
   out.push_back(followedBy(
       refusedRow(kVert, kPlan40, "GapTypedThenLargerBolt", "dialog set txtGap 9",
@@ -764,8 +787,9 @@ std::vector<EditCase> controlCases() {
        "20"},
       {&kBFCF, "SectionChosenThenLargerBeamBolt",
        {"dialog choose cboTypAng L 60x6", "dialog choose cboTypAng L 50x5", "dialog choose cboBoltDiamF 36"},
-       "Beam bolts across the leg: Edge distance 25 puts a hole (diameter 39) into the angle's root, beside its "
-       "other leg: at least 32"},
+       "Beam bolts across the leg: no Edge distance lays a bolt (diameter 36) with its washer and nut clear of the "
+       "angle's other leg (at least 40 from the heel) and its hole (diameter 39) on the leg, 50 wide: a leg of at "
+       "least 60 or a smaller bolt"},
       // The beam bolts' distance typed 30 (their 18 holes apart) stays under the M36's 39 holes.
       {&kBFCF, "BeamSpacingTypedThenLargerBeamBolt",
        {"dialog set txtFirtsSecondBoltDist 30", "dialog choose cboBoltDiamF 36"},
@@ -803,8 +827,8 @@ std::vector<EditCase> controlCases() {
   // other section over it.
   out.push_back(typedStays(followedBy(
       refusedRow(kBFCF, kSquare, "SectionChosenAsShownThenLargerBeamBolt", "dialog choose cboTypAng L 50x5",
-                 "Beam bolts across the leg: Edge distance 25 puts a hole (diameter 39) into the angle's root, beside "
-                 "its other leg: at least 32"),
+                 "Beam bolts across the leg: no Edge distance lays a bolt (diameter 36) with its washer and nut "
+                 "clear of the angle's other leg (at least 40 from the heel)"),
       {"dialog choose cboBoltDiamF 36"})));
   for (const Sequence& q : sequences) {
     EditCase c = q.refusal ? refusedRow(*q.type, kSquare, q.name, "", q.refusal) : row(*q.type, kSquare, q.name, "");
@@ -898,7 +922,7 @@ TEST_P(BFCFProposalsFollow, BuiltWithTheFiguresProposedForTheEdit) {
 INSTANTIATE_TEST_SUITE_P(
     Bolts, BFCFProposalsFollow,
     ::testing::Values(
-        FollowCase{"LargerColumnBolt", {"dialog choose cboBoltDiam 36"}, {{"5", "L 60x6"}, {"9", 54.0}}},
+        FollowCase{"LargerColumnBolt", {"dialog choose cboBoltDiam 36"}, {{"5", "L 70x7"}, {"9", 54.0}}},
         FollowCase{"MountingHoleSmallerBeamBolt",
                    {"dialog check chkLowerAng 0", "dialog choose cboBoltDiamF 10"},
                    {{"28", 50.0}, {"29", 75.0}}},

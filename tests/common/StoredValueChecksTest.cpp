@@ -441,3 +441,35 @@ TEST(BoltSpacing, TurnedSlotsAreJudgedByTheirTrueClearance) {
     EXPECT_GE(hole.width(), hole.leastSpacing() - 1e-9);
   }
 }
+
+// A line across a rolled leg stands the other leg's thickness and its washer's rim (0.95 of the bolt) from the heel,
+// whichever face takes the nut: an M20 (22 hole) beside a leg 5 thick at least 24 from the heel, at most 26 from the
+// toe of a 50 leg; a bolt of no known diameter is taken as large as its hole. The flat the proposals lay the holes
+// beyond is that line less half the hole where it lies further out than the root's flat. On a leg narrower than the
+// line and half the hole, no edge lays the bolt: the least leg is named. (Whole figures: the same words at any display
+// decimals.)
+TEST(BesideOtherLeg, TheWasherAndNutStandClearOfTheAnglesOtherLeg) {
+  EXPECT_DOUBLE_EQ(common::LeastLineBesideOtherLeg(5, 22, 20), 24);
+  EXPECT_DOUBLE_EQ(common::LeastLineBesideOtherLeg(5, 20, 0), 24);
+  struct FlatCase {
+    double rootFlat, otherLeg, expected;
+  };
+  for (const FlatCase& c : {FlatCase{12, 5, 13}, FlatCase{14, 5, 14}, FlatCase{12, 0, 12}})
+    EXPECT_DOUBLE_EQ(common::FlatForBoltEnds(c.rootFlat, c.otherLeg, 22, 20), c.expected) << c.rootFlat;
+  // The proposal across a 50 leg whose middle leaves the washer on the other leg: the middle of what is left.
+  EXPECT_GE(common::LineAcrossLegKept(20, 50, common::FlatForBoltEnds(12, 5, 22, 20), 22, false), 24);
+  EXPECT_FALSE(common::RefusedBesideOtherLeg("Row", 24, 5, 22, 20));
+  EXPECT_EQ(common::RefusedBesideOtherLeg("Row", 23, 5, 22, 20).value_or(""),
+            "Row: Edge distance 23 puts the washer and nut of a bolt (diameter 20) onto the angle's other leg: at "
+            "least 24");
+  EXPECT_FALSE(common::RefusedBesideOtherLeg("Row", 23, 0, 22, 20));
+  EXPECT_FALSE(common::RefusedBesideOtherLegFromToe("Column", 26, 0, 50, 5, 22, 20));
+  EXPECT_EQ(common::RefusedBesideOtherLegFromToe("Column", 27, 0, 50, 5, 22, 20).value_or(""),
+            "Column: Edge distance 27 puts the washer and nut of a bolt (diameter 20) onto the angle's other leg: at "
+            "most 26");
+  EXPECT_FALSE(common::RefusedNoRoomBesideOtherLeg("Row", 35, 5, 22, 20));
+  EXPECT_EQ(common::RefusedNoRoomBesideOtherLeg("Row", 34, 5, 22, 20).value_or(""),
+            "Row: no Edge distance lays a bolt (diameter 20) with its washer and nut clear of the angle's other leg (at "
+            "least 24 from the heel) and its hole (diameter 22) on the leg, 34 wide: a leg of at least 35 or a smaller "
+            "bolt");
+}

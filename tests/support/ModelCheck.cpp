@@ -1246,7 +1246,7 @@ void checkJoints(const std::vector<std::pair<int32_t, const hostsim::ConnectionR
 
 }  // namespace
 
-bool RimsHeld(const std::string& typeKey) {
+bool RimsFail(std::string_view typeKey) {
   return std::find(kTypesHoldingHeadRims.begin(), kTypesHoldingHeadRims.end(), typeKey) != kTypesHoldingHeadRims.end();
 }
 
@@ -1273,10 +1273,14 @@ ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
   {
     const std::vector<Body> bodies = bodiesOf(host);
     for (const int32_t id : host.model().ids(hostsim::ObjectType::BoltGroup)) {
-      const hostsim::Object* owner = host.model().find(host.model().get(id).owner);
-      const bool held = owner && owner->connection && RimsHeld(owner->connection->typeKey);
-      checkHeadRoom(host, id, *host.model().get(id).bolts, bodies, held, f.headRoom);
-      checkHeadRoom(host, id, *host.model().get(id).bolts, bodies, true, f.headRims);
+      const hostsim::Object& g = host.model().get(id);
+      const hostsim::Object* owner = host.model().find(g.owner);
+      if (owner && owner->connection && RimsFail(owner->connection->typeKey)) {
+        checkHeadRoom(host, id, *g.bolts, bodies, true, f.headRoom);
+        continue;
+      }
+      checkHeadRoom(host, id, *g.bolts, bodies, false, f.headRoom);
+      checkHeadRoom(host, id, *g.bolts, bodies, true, f.headRims);
     }
   }
   checkJoints(connections, f);

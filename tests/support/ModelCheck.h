@@ -35,9 +35,9 @@
 // - no body stands on a bolt's line where its head, washer, nut or end stands (`headRoom`): past one face of its grip
 //   the head, past the other the washer, the nut and the end (common::BoltEndsOf, from the bolt's diameter), the
 //   head on whichever face leaves the least reach; a part the bolt lists counts outside the piece its hole is cut in.
-//   The same room round the line as far as the rims of the washer, the head, the nut and the end reach is listed in
-//   `headRims`, which only informs; the bolts of the types kTypesHoldingHeadRims names are held to it, their bodies
-//   within those rims listed in `headRoom` as well;
+//   The same room round the line as far as the rims of the washer, the head, the nut and the end reach: for the
+//   types RimsFail names it is part of `headRoom` (a washer half on another part does not sit flat, and a wrench
+//   finds no room to turn its nut), for the rest it is listed in `headRims`, which only informs;
 //   A curved member is not checked: the host stands it in by one box over its chord, which is not its material.
 // Scene members that only cross each other, with no connection between them, are the scene's own; they are listed
 // apart and fail nothing. Every slack and sample size of these checks is a length in the drawing: in an inch drawing
@@ -49,6 +49,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/DrawingUnits.h"
@@ -65,12 +66,15 @@ inline constexpr double kOverlapTolerance = common::kOverlapToleranceMillimetres
 
 // The connection types whose bolts need the whole room of their heads, washers and nuts, rims and all: a body
 // within a rim of a bolt such a connection made is a fault (`headRoom`), of any other bolt only reported
-// (`headRims`). A type joins once it lays every bolt's washer clear on all the tables; BBW2, BCF, BCW2 and BCPin
-// do not yet (secondaries at the least distance apart, each cleat's leg 5 into the other's bolts' rims; a web
-// cleat's leg 9.3 above a beam's flange over the flange cleat's bolts; a cleat on a beam sloped 30 degrees; a beam
-// rolled a quarter turn whose flange stands behind the end plate's bolts).
-inline const std::vector<std::string> kTypesHoldingHeadRims{"Tarnovell#TarnovellBBW", "Tarnovell#TarnovellBCW"};
-bool RimsHeld(const std::string& typeKey);
+// (`headRims`). A type joins once it lays every bolt's washer clear on all the tables; BBW2, BCF, BCW2, BCPin,
+// StifAngVert and StifAngFlan do not yet (secondaries at the least distance apart, each cleat's leg 5 into the other's
+// bolts' rims; a web cleat's leg 9.3 above a beam's flange over the flange cleat's bolts; a cleat on a beam sloped 30
+// degrees; a beam rolled a quarter turn whose flange stands behind the end plate's bolts; a column near the toe of
+// StifAngVert's widest leg has the main web inside its nut's rim; a copy of StifAngFlan in the command sequences a
+// slice of the main flange).
+inline const std::vector<std::string> kTypesHoldingHeadRims{"Tarnovell#TarnovellBBW", "Tarnovell#TarnovellBCW",
+                                                             "Quistorben#ConStifAngHor", "Quistorben#QuistorbenBBW",
+                                                             "Quistorben#ConStifAngBFCF"};
 
 // What is wrong with a final model, one list per check; `crossings` and `headRims` only inform.
 struct ModelFindings {
@@ -82,7 +86,8 @@ struct ModelFindings {
   std::vector<std::string> sharedHoles;
   // A part or member standing on a bolt's line where its head or nut stands.
   std::vector<std::string> headRoom;
-  // The same within the rims of its washer, head, nut and end round its line; only informs (see above).
+  // The same within the rims of its washer, head, nut and end round its line, for the types RimsFail does not name;
+  // only informs (see above).
   std::vector<std::string> headRims;
   // A contour plate whose outline crosses itself.
   std::vector<std::string> outlines;
@@ -92,6 +97,10 @@ struct ModelFindings {
 using ObjectNames = std::map<int32_t, std::string>;
 
 ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names = {});
+
+// Whether the bolts a connection of this type key ("Quistorben#ConStifAngHor") made are held to the rims of their
+// washers, heads, nuts and ends as well as to their lines: whether kTypesHoldingHeadRims names it.
+bool RimsFail(std::string_view typeKey);
 
 // Of two objects' bodies, each pair of pieces that share volume (deeper than kOverlapTolerance), deepest first.
 struct PieceOverlap {

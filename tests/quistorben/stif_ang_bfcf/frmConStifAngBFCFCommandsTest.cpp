@@ -153,9 +153,10 @@ TEST_F(CommandsTest, ANewDialogStartsFromTheStoredDefaultsAndTheirBoltSets) {
   first->chkLowerAng->userClick();
   type(first->txtHoleDiam, "70");
   type(first->txtLenAng, "250");
-  // The list's largest bolt cuts a 39 hole: only an angle with a wider leg holds it off the root.
+  // An M30 cuts a 33 hole: only an angle with a wider leg holds it off the root, its washer clear of the other leg
+  // and of the IPE 300's web (38.5 .. 42.95 from the heel of an L 100x10).
   first->cboTypAng->userChoose("L 100x10");
-  first->cboBoltDiamF->userChoose(first->cboBoltDiamF->List(first->cboBoltDiamF->ListCount() - 1));
+  first->cboBoltDiamF->userChoose("30");
   const std::string beamBolt = first->cboBoltDiamF->Text();
   first->btnOK->userClick();
   ASSERT_EQ(connections().size(), 1u);

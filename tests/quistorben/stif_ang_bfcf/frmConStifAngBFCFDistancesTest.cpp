@@ -126,20 +126,23 @@ namespace stifangbfcfdlg {
 namespace {
 
 // The bolt distances across the legs a new connection proposes keep the holes on the legs' flats, off the root beside
-// the other leg. The L 50x5 is flat from 12 from the heel on (thickness 5, root 7): its middle, 25, holds a 26 hole
-// (M24); a 30 one (M27) takes the middle of the flat, 31. On an L 100x10 (flat from 22) both distances go to its
-// middle, 50, and back on the L 50x5 the column bolts' 50, on its toe, to 25 again. A distance typed is the user's: it
-// stays, for OK to judge.
+// the other leg, and the bolts' washers and nuts (0.95 of the bolt round it) clear of that leg and of the beam's web.
+// The L 50x5 is flat from 12 from the heel on (thickness 5, root 7): its middle, 25, holds the M16; an M24 (26 hole)
+// there has the other leg 2.8 inside its washer's rim, which clears it from 27.8: the middle of what is left, 32,
+// also holds an M27 (30 hole, its washer clear from 30.65). On an L 100x10 (flat from 22) the column bolts go to its
+// middle, 50; the beam bolts stop where the M27's washer clears the IPE 300's web, 75 - 3.55 - 25.65 = 45.8 from the
+// heel: the middle of 37 .. 45.8, 41. A distance typed is the user's: it stays, for OK to judge; back on the L 50x5
+// the column bolts' 50, on its toe, go to 25 again.
 TEST_F(DistancesTest, TheDistancesProposedAcrossTheLegsKeepTheirHolesOffTheRoot) {
   ASSERT_EQ(dlg->cboTypAng->Text(), "L 50x5");
   EXPECT_EQ(dlg->txtBoltDistBeam->Text(), "25");
   dlg->cboBoltDiamF->userChoose("24");
-  EXPECT_EQ(dlg->txtBoltDistBeam->Text(), "25");
+  EXPECT_EQ(dlg->txtBoltDistBeam->Text(), "32");
   dlg->cboBoltDiamF->userChoose("27");
-  EXPECT_EQ(dlg->txtBoltDistBeam->Text(), "31");
+  EXPECT_EQ(dlg->txtBoltDistBeam->Text(), "32");
   EXPECT_EQ(dlg->txtBoltDistAngArm->Text(), "25") << "the column bolts keep theirs";
   dlg->cboTypAng->userChoose("L 100x10");
-  EXPECT_EQ(dlg->txtBoltDistBeam->Text(), "50");
+  EXPECT_EQ(dlg->txtBoltDistBeam->Text(), "41");
   EXPECT_EQ(dlg->txtBoltDistAngArm->Text(), "50");
   type(dlg->txtBoltDistBeam, "40");
   dlg->cboTypAng->userChoose("L 50x5");
