@@ -333,14 +333,23 @@ std::optional<std::string> RefusedNearHeel(std::string_view caption, double firs
 double LeastEdgeBeyond(double clear, double hole) { return ShownLowerBound(clear + hole / 2, DisplayDecimals()); }
 constexpr const char* kIntoAngleRoot = "into the angle's root, beside its other leg";
 
-double AngleFlatOf(host::ZeLMServiceFactory& env, const std::string& section) {
+namespace {
+// A figure of an angle read from a catalogue of its own: 0 where there is no section, or a name the catalogue does not
+// know (no root or leg to keep clear of).
+double FromOwnCatalogue(host::ZeLMServiceFactory& env, const std::string& section,
+                        double (*read)(host::ZeLMSectionCatalogue&, const std::string&)) {
   if (section.empty()) return 0.0;
   try {
-    return AngleFlatOf(*com::checked(env.NewSectionCatalogue()), section);
+    return read(*com::checked(env.NewSectionCatalogue()), section);
   } catch (const com::ComError&) {
-    com::Err().Clear();  // a name the catalogue does not know has no root to keep clear of
+    com::Err().Clear();
     return 0.0;
   }
+}
+}  // namespace
+
+double AngleFlatOf(host::ZeLMServiceFactory& env, const std::string& section) {
+  return FromOwnCatalogue(env, section, AngleFlatOf);
 }
 
 std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double first, double flat,
@@ -375,13 +384,7 @@ double AngleLegThicknessOf(host::ZeLMSectionCatalogue& catalogue, const std::str
 }
 
 double AngleLegThicknessOf(host::ZeLMServiceFactory& env, const std::string& section) {
-  if (section.empty()) return 0.0;
-  try {
-    return AngleLegThicknessOf(*com::checked(env.NewSectionCatalogue()), section);
-  } catch (const com::ComError&) {
-    com::Err().Clear();  // a name the catalogue does not know has no leg to keep clear of
-    return 0.0;
-  }
+  return FromOwnCatalogue(env, section, AngleLegThicknessOf);
 }
 
 std::string BoltEndsRefusal(std::string_view caption, double edge, double hole, double bolt, std::string_view onto,
