@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/frmErrors.h"
+#include "common/geometry/SecondarySides.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMStructureService.h"
 
@@ -21,8 +22,8 @@ std::optional<host::Point3> meetingOf(host::ZeLMGeometryService& geom, int32_t m
                                       double reach, double tolerance) {
   const host::Point3 a = geom.ToMemberLocal(mainId, secondaryStart, 0);
   const host::Point3 b = geom.ToMemberLocal(mainId, secondaryEnd, 0);
-  auto offAxis = [](const host::Point3& p) { return p[1] * p[1] + p[2] * p[2]; };
-  const bool startNearer = offAxis(a) <= offAxis(b);
+  // The end nearer the main member's axis, by the rule the sides are read by; a tie takes the start.
+  const bool startNearer = !StartMeetsMain({0, 0, 0}, {1, 0, 0}, b, a);
   const host::Point3& end = startNearer ? secondaryStart : secondaryEnd;
   const host::Vector3 along = geom.VectorBetween(startNearer ? secondaryEnd : secondaryStart, end);
   auto onwardsBy = [&](double t) {
