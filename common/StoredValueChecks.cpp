@@ -389,9 +389,15 @@ double AngleLegThicknessOf(host::ZeLMServiceFactory& env, const std::string& sec
 
 std::string BoltEndsRefusal(std::string_view caption, double edge, double hole, double bolt, std::string_view onto,
                             bool least, double bound) {
+  return BoltEndsRefusal(caption, "Edge distance", vb::CStr(edge), hole, bolt, onto, least, bound);
+}
+
+std::string BoltEndsRefusal(std::string_view caption, std::string_view field, std::string_view value, double hole,
+                            double bolt, std::string_view onto, bool least, double bound) {
   const int decimals = DisplayDecimals();
-  return std::string(caption) + ": Edge distance " + vb::CStr(edge) + " puts the washer and nut of a bolt (diameter " +
-         vb::CStr(bolt > 0 ? bolt : hole) + ") onto " + std::string(onto) + ": " +
+  return std::string(caption) + ": " + std::string(field) + " " + std::string(value) +
+         " puts the washer and nut of a bolt (diameter " + vb::CStr(bolt > 0 ? bolt : hole) + ") onto " +
+         std::string(onto) + ": " +
          (least ? "at least " + vb::CStr(ShownLowerBound(bound, decimals))
                 : "at most " + vb::CStr(ShownUpperBound(bound, decimals)));
 }

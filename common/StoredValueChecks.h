@@ -226,6 +226,10 @@ double AngleLegThicknessOf(host::ZeLMServiceFactory& env, const std::string& sec
 // clears it at the display's decimals (`least`: at least `bound`, else at most).
 std::string BoltEndsRefusal(std::string_view caption, double edge, double hole, double bolt, std::string_view onto,
                             bool least, double bound);
+// The same naming another of the line's fields (`field`, "Bolt spacing", showing `value`): a spacing too narrow to
+// stand the bolts on either side of what stands between them.
+std::string BoltEndsRefusal(std::string_view caption, std::string_view field, std::string_view value, double hole,
+                            double bolt, std::string_view onto, bool least, double bound);
 // A line of bolts (`bolt` their diameter, `hole` their holes') across a rolled angle's leg, `first` from the heel,
 // whose washers, heads or nuts would stand on the other leg, `otherLeg` thick (LeastLineBesideOtherLeg): the refusal
 // line naming the line (`caption`), the bolt and the least Edge distance that clears it; nothing when they clear.

@@ -476,6 +476,32 @@ class clZELM_ConAngBCW2 {
   // cleat stands centred on the beam, and one longer than the flange is wide overhangs it on both sides. The whole
   // cleat where the flange's width cannot be read or the beam is built from plates.
   std::pair<double, double> FlangeCleatOnFlange(int beam, double length);
+  // What a beam leg's bolts (`side` 0, 1: beam 1's and beam 2's web cleats; 2, 3: their flange cleats) find beside
+  // them, for their washers, heads and nuts to sit clear of it (common::LeastLineBesideOtherLeg): `heel`, how thick
+  // what stands at the cleat's heel is (its own leg on the column, and on a flange cleat the web cleat's leg there
+  // too where that cleat ends within a head's height of the flange); `web`, for a flange cleat's rows, how far from
+  // the cleat's middle the beam's web (and the web cleats' legs on it, where they end so near) stands. Why: the web
+  // cleat typed 200 long under an upper offset of 80 ended 9.3 above the bottom flange, its L 100x10 leg 0.2 inside
+  // the rim of the flange cleat's bolts 25 from the heel; a flange cleat typed 200 long had its rows 15 from the web's
+  // middle, whose 7.1 web stood inside their rims.
+  struct BeamLegBesides {
+    double heel = 0, web = 0;
+  };
+  BeamLegBesides BesideBeamLegBolts(int side, const CleatParamReader& read);
+  // The thickness of a cleat's leg of `section` that stands beside a line across its other leg: a rolled angle's, a
+  // bent plate's; 0 for any other section.
+  double CleatLegThickness(const std::string& section);
+  // The edge nearest `edge` that lays every row (`offsets` from the first, ascending) at least `least` from `middle`
+  // on either side, within `lo` .. `hi`; none where no edge does.
+  // A flange cleat's rows (`caption`, the spacing list `list`, laid from either end's edge `edges` along a cleat
+  // `along` long, their holes within `from` .. `to`) whose washers, heads or nuts would stand on the beam's web,
+  // `web` from the middle: the refusal naming the edge that clears them, or the spacing where none does.
+  std::optional<std::string> RefusedRowsOnWeb(const std::string& caption, const std::string& list,
+                                              host::ZeLMParamValue& parser, const std::array<double, 2>& edges,
+                                              double along, double from, double to, double hole, double bolt,
+                                              double web);
+  static std::optional<double> RowsEdgeBesideWeb(double edge, const std::vector<double>& offsets, double middle,
+                                                 double least, double lo, double hi);
   // A switched-on cleat's leg on the column web, as the generation places it on the members as they are now
   // (…CleatsOnColumn.cpp): the middle of its heel line, the heel's unit direction and half the cleat's length along
   // it, the unit direction the leg runs in from the heel across the column face, and the leg's width there.

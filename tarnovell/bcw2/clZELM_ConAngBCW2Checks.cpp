@@ -1,9 +1,15 @@
 // What can be built: the range of each parameter the generator reads (and of the bolt counts the dialog keeps),
 // checked at Apply, OK and Define new (the dialog's fields) and before a dialog-less command clears anything (the
 // stored set); and the hole-versus-bolt check of the five bolt groups.
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "common/BoltGroupRules.h"
+#include "common/DrawingUnits.h"
 #include "common/StoredValueChecks.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/ZeLMParamValue.h"
@@ -270,13 +276,14 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
     const int16_t* angleFlag;
     int beam;  // the beam whose flange a flange cleat's bolts pass (0 for web cleats)
     int slotSwitch, slotLength, slotRotation;  // its own slotted holes; beam 2's are beam 1's under symmetry
+    int bolt;
   };
   const bool symmetric = on(140) && (bSymmetry != 0 || !symmetryRead);
   const BeamSide sides[] = {
-      {"Web cleat bolts on beam 1", 7, 8, 15, 16, 55, 56, 57, 54, 53, 51, &flgSide1, 0, 142, 143, 144},
-      {"Web cleat bolts on beam 2", 11, 12, 27, 28, 69, 70, 71, 66, 67, 65, &flgSide2, 0, 148, 149, 150},
-      {"Flange cleat bolts on beam 1", 9, 10, 23, 24, 83, 84, 85, 82, 81, 79, &flgUp1, 1, 145, 146, 147},
-      {"Flange cleat bolts on beam 2", 13, 14, 35, 36, 96, 97, 98, 93, 94, 92, &flgUp2, 2, 151, 152, 153},
+      {"Web cleat bolts on beam 1", 7, 8, 15, 16, 55, 56, 57, 54, 53, 51, &flgSide1, 0, 142, 143, 144, 61},
+      {"Web cleat bolts on beam 2", 11, 12, 27, 28, 69, 70, 71, 66, 67, 65, &flgSide2, 0, 148, 149, 150, 75},
+      {"Flange cleat bolts on beam 1", 9, 10, 23, 24, 83, 84, 85, 82, 81, 79, &flgUp1, 1, 145, 146, 147, 88},
+      {"Flange cleat bolts on beam 2", 13, 14, 35, 36, 96, 97, 98, 93, 94, 92, &flgUp2, 2, 151, 152, 153, 101},
   };
   std::shared_ptr<host::ZeLMParamValue> parser = com::checked(com::checked(gMacroEnv)->NewParamValue());
   for (const BeamSide& side : sides) {
@@ -301,6 +308,14 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
     for (int edge : {side.rowEdge1, side.rowEdge2})
       if (auto r = common::RefusedBoltLine(rows, plate, vb::Val(text(edge)), text(side.rows), *parser, from, to,
                                            alongRows))
+        return r;
+    const double bolt = vb::Val(text(side.bolt));
+    const BeamLegBesides besides = BesideBeamLegBolts(static_cast<int>(&side - sides), read);
+    // A flange cleat's rows stand on either side of the beam's web, their washers, heads and nuts clear of it.
+    if (side.beam != 0 && besides.web > 0)
+      if (auto r = RefusedRowsOnWeb(rows, text(side.rows), *parser, {vb::Val(text(side.rowEdge1)),
+                                                                      vb::Val(text(side.rowEdge2))},
+                                    along, from, to, hole, bolt, besides.web))
         return r;
     // Columns run across the leg on the beam from the heel: a rolled angle's height, its width when its legs are
     // exchanged; a bent plate's second leg, a folded flange cleat's flat beyond the sharper of the beam's two folds'
@@ -330,20 +345,114 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
                                            fields))
         return r;
     if (shape.folded) {
-      if (side.beam == 0) continue;
-      const CleatShape bent = FoldedAt(shape, SharperFlangeFold(side.beam - 1), vb::Val(text(side.section + 3)));
-      if (auto r = common::RefusedInFoldBend(columns, first, bent.flat, acrossLeg)) return r;
-      // Folded acute, the leg on the column stands over the beam's leg near the heel.
-      if (auto r = common::RefusedUnderFoldedLeg(
-              columns, first, common::FoldedLegOverhang(bent.opening, vb::Val(text(side.length)), shape.height),
-              acrossLeg))
-        return r;
-      continue;
+      if (side.beam != 0) {
+        const CleatShape bent = FoldedAt(shape, SharperFlangeFold(side.beam - 1), vb::Val(text(side.section + 3)));
+        if (auto r = common::RefusedInFoldBend(columns, first, bent.flat, acrossLeg)) return r;
+        // Folded acute, the leg on the column stands over the beam's leg near the heel.
+        if (auto r = common::RefusedUnderFoldedLeg(
+                columns, first, common::FoldedLegOverhang(bent.opening, vb::Val(text(side.length)), shape.height),
+                acrossLeg))
+          return r;
+      }
+    } else if (auto r = common::RefusedInAngleRoot(columns, first, shape.flat, acrossLeg)) {
+      // The first column, from the heel, stands off the root beside the other leg.
+      return r;
     }
-    // The first column, from the heel, stands off the root beside the other leg.
-    if (auto r = common::RefusedInAngleRoot(columns, first, shape.flat, acrossLeg)) return r;
+    // Its washers, heads and nuts clear of the leg on the column, and of a web cleat's ending near the flange.
+    if (auto r = common::RefusedBesideOtherLeg(columns, first, besides.heel, hole, bolt)) return r;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> clZELM_ConAngBCW2::RefusedRowsOnWeb(const std::string& caption, const std::string& list,
+                                                              host::ZeLMParamValue& parser,
+                                                              const std::array<double, 2>& edges, double along,
+                                                              double from, double to, double hole, double bolt,
+                                                              double web) {
+  const std::vector<double> spacings = common::CountedSpacings(parser, com::Variant(list));
+  std::vector<double> offsets{0.0};
+  for (const double d : spacings) offsets.push_back(offsets.back() + d);
+  const double least = common::LeastLineBesideOtherLeg(web, hole, bolt), middle = along / 2;
+  // Rows laid from either end of the cleat, as a mirrored cleat takes them.
+  for (const double edge : edges) {
+    bool clear = true;
+    for (const double o : offsets) clear = clear && std::fabs(edge + o - middle) >= least - 1e-9;
+    if (clear) continue;
+    constexpr const char* kOnto = "the beam's web";
+    const double lo = from + hole / 2, hi = to - hole / 2 - offsets.back();
+    if (const std::optional<double> fits = RowsEdgeBesideWeb(edge, offsets, middle, least, lo, hi))
+      return common::BoltEndsRefusal(caption, edge, hole, bolt, kOnto, *fits > edge, *fits);
+    // No edge stands the rows clear: the spacing across the web is too narrow for a bolt on either side of it.
+    return common::BoltEndsRefusal(caption, "Bolt spacing", list, hole, bolt, kOnto, true, 2 * least);
+  }
+  return std::nullopt;
+}
+
+std::optional<double> clZELM_ConAngBCW2::RowsEdgeBesideWeb(double edge, const std::vector<double>& offsets,
+                                                         double middle, double least, double lo, double hi) {
+  // The edges that would put a row on the web, one stretch per row; the answer is an end of one of them (or the
+  // edge itself) that no other stretch holds.
+  std::vector<std::pair<double, double>> barred;
+  for (const double o : offsets) barred.emplace_back(middle - least - o, middle + least - o);
+  const auto free = [&](double e) {
+    if (e < lo - 1e-9 || e > hi + 1e-9) return false;
+    for (const auto& [a, b] : barred)
+      if (e > a + 1e-9 && e < b - 1e-9) return false;
+    return true;
+  };
+  std::optional<double> best;
+  std::vector<double> candidates{edge};
+  for (const auto& [a, b] : barred) candidates.insert(candidates.end(), {a, b});
+  for (const double e : candidates)
+    if (free(e) && (!best || std::fabs(e - edge) < std::fabs(*best - edge))) best = e;
+  return best;
+}
+
+clZELM_ConAngBCW2::BeamLegBesides clZELM_ConAngBCW2::BesideBeamLegBolts(int side, const CleatParamReader& read) {
+  const auto on = [&](int id) { return CleatFlagValueOn(read(P(id))); };
+  const auto text = [&](int id) { return read(P(id)).toString(); };
+  const int beam = side % 2;
+  // The beam's web cleats (switches, section) and its flange cleats (switches, section, hole, bolt), and the web
+  // cleats' offsets from the top and the bottom of the beam.
+  const int webLeft = beam == 0 ? 7 : 11, webRight = webLeft + 1, webSection = beam == 0 ? 15 : 27;
+  const int top = beam == 0 ? 9 : 13, bottom = top + 1, flangeSection = beam == 0 ? 23 : 35;
+  const int hole = beam == 0 ? 79 : 92, bolt = beam == 0 ? 88 : 101;
+  const int upper = beam == 0 ? 19 : 31, lower = beam == 0 ? 21 : 33;
+  BeamLegBesides b;
+  const double webCleat = on(webLeft) || on(webRight) ? CleatLegThickness(text(webSection)) : 0.0;
+  if (side < 2) {
+    b.heel = webCleat;
+    return b;
+  }
+  b.heel = CleatLegThickness(text(flangeSection));
+  double flange = 0, web = 0;
+  {
+    com::ResumeNext rn;
+    rn([&] {
+      const BCW2RoleSet& roles = gBCW2Roles.current;
+      host::ZeLMPartGeometry& m = *com::checked(beam == 0 ? roles.FirstBeam : roles.SecondBeam);
+      flange = m.FlangeThickness() * m.ScaleFactor();
+      web = m.WebThickness() * m.ScaleFactor();
+    });
+  }
+  if (!(web > 0)) return b;
+  b.web = web / 2;
+  // A web cleat ending within a head's height of a flange's inner face stands beside the bolts through that flange.
+  const double head = common::BoltEndsOf(vb::Val(text(hole)), vb::Val(text(bolt))).head;
+  const auto near = [&](int cleat, int offset) {
+    return on(cleat) && vb::Val(text(offset)) - flange < head - common::OverlapTolerance();
+  };
+  if (webCleat > 0 && (near(top, upper) || near(bottom, lower))) {
+    b.heel = std::max(b.heel, webCleat);
+    b.web += webCleat;
+  }
+  return b;
+}
+
+double clZELM_ConAngBCW2::CleatLegThickness(const std::string& section) {
+  const CleatShape shape = CleatShapeOf(section);
+  if (!shape.built) return 0.0;
+  return shape.folded ? shape.height : common::AngleLegThicknessOf(*com::checked(gMacroEnv), section);
 }
 
 std::pair<double, double> clZELM_ConAngBCW2::FlangeCleatOnFlange(int beam, double length) {

@@ -517,7 +517,7 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBoltsOnOtherBeam(
   const BCW2RoleSet& roles = gBCW2Roles.current;
   host::ZeLMPartGeometry* bodies[2] = {checked(roles.FirstBeam).get(), checked(roles.SecondBeam).get()};
   // A bolt through one beam's cleat and the web has its nut on that beam's side, where it stands as it would through
-  // both beams' cleats, and its head on the other's: the bolt and its hole must clear the other beam's cleats and,
+  // both beams' cleats, and its head on the other's: the head and its rim must clear the other beam's cleats and,
   // where that beam's end stands within the head's height of the web face, its flanges and web, to the model check's
   // touch tolerance; its hole must clear the other beam's holes in the web.
   double diameter = 0;
@@ -527,6 +527,9 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBoltsOnOtherBeam(
     diameter = 0;
   }
   const common::BoltEnds ends = common::BoltEndsOf(2 * radius, diameter);
+  // What stands on the other beam's side is the head and its rim, which must sit flat on the web, not only the hole:
+  // beams 100 apart had the other beam's L 50x5 standing 5 inside the head's rim, its flange 9.2.
+  const double rim = std::max(radius, ends.radius);
   const double tolerance = common::OverlapTolerance();
   double beamEnd[2] = {0, 0}, flange[2] = {0, 0};
   for (int beam = 0; beam < 2; ++beam) {
@@ -555,6 +558,7 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBoltsOnOtherBeam(
   // Beam 2 lies this way along the column from beam 1.
   const double away = middle[1] / count[1] >= middle[0] / count[0] ? 1.0 : -1.0;
   const Vector3 bolt = G.Normalize(axis);
+  const Vector3 across = unitOf(crossOf(up, bolt));
   // With beam 2's cleats and bolts moved `s` further along the column, how much further still they must go for no bolt
   // of either beam to stand on the other beam's cleats (their nuts or heads would) and no two holes to share the web.
   const auto further = [&](double s) {
@@ -572,19 +576,25 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBoltsOnOtherBeam(
           CleatOnColumn c = *cleats[k];
           c.heel = moved(c.heel, other);
           const OnLeg at = onLeg(c, p);
-          const double reach = radius - tolerance;
+          const double reach = rim - tolerance;
           if (std::fabs(at.along) >= c.half + reach || at.out <= -reach || at.out >= c.leg + reach) continue;
-          // The leg's extent along the column, against the hole's.
-          double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+          // The leg's extent along the column, against the hole's, and across it.
+          double lo = std::numeric_limits<double>::infinity(), hi = -lo, left = lo, right = -lo;
           for (const double side : {-1.0, 1.0})
             for (const double out : {0.0, c.leg}) {
               Point3 corner = c.heel;
               for (int i = 0; i < 3; ++i) corner[i] += side * c.half * c.along[i] + out * c.out[i];
               lo = std::min(lo, along(corner));
               hi = std::max(hi, along(corner));
+              left = std::min(left, dotOf(corner, across));
+              right = std::max(right, dotOf(corner, across));
             }
+          // The rim is round: beside the leg across the column it reaches less far along it.
+          const double x = dotOf(p, across), beside = std::max({0.0, left - x, x - right});
+          const double by = std::sqrt(std::max(0.0, rim * rim - beside * beside));
+          if (!(by > tolerance)) continue;
           const double t = along(p);
-          need = std::max(need, (beam == 0) == (away > 0) ? t + radius - lo : hi - (t - radius));
+          need = std::max(need, (beam == 0) == (away > 0) ? t + by - lo : hi - (t - by));
         }
         // The other beam's body: its flanges and its web, where its end stands within the head's height of the web
         // face. Between its flanges beside the web there is room: only that body blocks a bolt, not the whole
@@ -594,16 +604,22 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBoltsOnOtherBeam(
         const BodyFaces& body = faces[1 - beam];
         // Where q lies across a pair of faces: the stretch between them (signed distances along the first's normal)
         // widened by the hole's radius.
-        const auto between = [&](const Plane4& a, const Plane4& b) {
+        // How far outside that stretch q stands (0 within it); none where the rim stays clear of it.
+        const auto outside = [&](const Plane4& a, const Plane4& b) -> std::optional<double> {
           const Vector3 n = unitOf(normalOf(a));
           const double ka = std::sqrt(dotOf(normalOf(a), normalOf(a)));
           const double kb = std::sqrt(dotOf(normalOf(b), normalOf(b)));
-          if (!(ka > 0) || !(kb > 0)) return false;
+          if (!(ka > 0) || !(kb > 0)) return std::nullopt;
           const double sign = dotOf(n, normalOf(b)) >= 0 ? 1.0 : -1.0;
           const double x0 = -(dotOf(normalOf(a), q) + a[3]) / ka, x1 = -sign * (dotOf(normalOf(b), q) + b[3]) / kb;
-          return std::min(x0, x1) < radius - tolerance && std::max(x0, x1) > -(radius - tolerance);
+          if (!(std::min(x0, x1) < rim - tolerance && std::max(x0, x1) > -(rim - tolerance))) return std::nullopt;
+          return std::max({0.0, std::min(x0, x1), -std::max(x0, x1)});
         };
-        if (!between(body.sides[0], body.sides[1])) continue;
+        const auto between = [&](const Plane4& a, const Plane4& b) { return outside(a, b).has_value(); };
+        const std::optional<double> beside = outside(body.sides[0], body.sides[1]);
+        if (!beside) continue;
+        // The rim is round: beside the beam's flanges it reaches less far along the column.
+        const double by = std::sqrt(std::max(0.0, rim * rim - *beside * *beside));
         double lo = std::numeric_limits<double>::infinity(), hi = -lo, flangeAlong = 0;
         for (const Plane4& f : body.flanges) {
           const std::optional<double> t = crossing(f, q);
@@ -623,8 +639,8 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBoltsOnOtherBeam(
           spans = {{lo, lo + flangeAlong}, {hi - flangeAlong, hi}};
         const double t = along(p);
         for (const auto& [from, to] : spans) {
-          if (t + radius - tolerance <= from || t - radius + tolerance >= to) continue;
-          need = std::max(need, (beam == 0) == (away > 0) ? t + radius - from : to - (t - radius));
+          if (t + by - tolerance <= from || t - by + tolerance >= to) continue;
+          need = std::max(need, (beam == 0) == (away > 0) ? t + by - from : to - (t - by));
         }
       }
     }
@@ -661,7 +677,7 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBoltsOnOtherBeam(
     extent[beam][1] = std::max(extent[beam][1], t + by);
   };
   for (int beam = 0; beam < 2; ++beam) {
-    for (const Point3& b : bolts[static_cast<std::size_t>(beam)]) reach(beam, along(b), radius);
+    for (const Point3& b : bolts[static_cast<std::size_t>(beam)]) reach(beam, along(b), rim);
     for (int k = 4 * beam; k < 4 * beam + 4; ++k) {
       if (!cleats[k]) continue;
       const CleatOnColumn& c = *cleats[k];

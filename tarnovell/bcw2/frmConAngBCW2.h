@@ -340,6 +340,11 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // far edge still holds its hole; else one column fewer. The lines of cleat `cleat`'s legs (1-4; 0 every line);
   // with `laid`, only those the dialog has just laid again; without, every one but a line whose edge the user typed.
   void holesClearOfHeels(int cleat = 0, const std::array<bool, kLineCount>* laid = nullptr);
+  // The rows along beam `beam`'s (1 or 2) flange cleats stood on either side of the beam's web, their washers, heads
+  // and nuts clear of it and of web cleats ending near the flange (`BesideBeamLegBolts`): moved by the least that
+  // clears them, their spacings kept, else two rows spread to the least spacing that stands one on each side. A line
+  // whose fields the user typed stays, for OK to judge.
+  void rowsClearOfWeb(int beam);
   // The engine's row of line i over the connection's parameters.
   common::BoltLine boltLine(int i);
   // Line i fitted to a leg of `length` just recounted (a default split first when asked); the last edge takes the

@@ -227,6 +227,8 @@ void frmConAngBCW2::countChanged(int i) {
   // Every line's count is taken into its parameter (not only the mirrored ones'): a count field shown again (a
   // field enabled again is) must show what the box showed, else its handler would lay the line out anew.
   if (!roles.countTakenFirst) rn([&] { checked(c.byName(own))->FromControl(true); });
+  // A flange cleat's rows recounted (one row lands in the middle, on the beam's web) stand clear of the web.
+  if (i == 5 || i == 7) rn([&] { rowsClearOfWeb(i == 5 ? 1 : 2); });
   if (roles.twin >= 0) rn([&] { MirrorNumberIfSymmetric(own, countParameter(c, line(roles.twin).count)); });
 }
 

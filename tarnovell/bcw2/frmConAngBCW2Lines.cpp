@@ -10,6 +10,7 @@
 
 #include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
+#include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/EventsOffScope.h"
@@ -315,6 +316,7 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     const char* gap;
     const char* count;  // the count's parameter
     int mirror;         // beam 2's line that takes a beam-1 line's figures while "symmetric" is ticked; -1 none
+    const char* bolt;   // the bolt's diameter
     const char* radius = nullptr;  // a flange cleat's bend radius: a bent plate's line clears its bend
     const char* otherLeg = nullptr;  // and its leg on the column, which stands over this one where the fold is acute
   };
@@ -330,12 +332,14 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
   // Beam 1's columns are laid from their last edge, beam 2's from their first; the column rows through the flange
   // cleats from their last, the column columns through the web cleats from their first.
   constexpr LegColumns kColumns[] = {
-      {0, 1, 0, 0, false, "CTtxtHoleDiamB1", "CTtxtGapFit31", "CTtxtNumColB1", 2},
-      {4, 3, 0, 0, false, "CTtxtHoleDiamF1", "CTtxtGapFit31", "CTtxtNumColF1", 6, "txtRAngleTop1", "txtL1AngleTop1"},
-      {2, 2, 0, 1, true, "CTtxtHoleDiamB2", "CTtxtGapFit32", "CTtxtNumColB2", -1},
-      {6, 4, 0, 1, true, "CTtxtHoleDiamF2", "CTtxtGapFit32", "CTtxtNumColF2", -1, "txtRAngleTop2", "txtL1AngleTop2"},
-      {9, 3, 4, -1, false, "cttxtHoleDiam", nullptr, "cttxtNumRowsU", -1},
-      {11, 1, 2, -1, true, "cttxtHoleDiam", nullptr, "CTtxtNumCol", -1}};
+      {0, 1, 0, 0, false, "CTtxtHoleDiamB1", "CTtxtGapFit31", "CTtxtNumColB1", 2, "CTcboBoltDiamB1"},
+      {4, 3, 0, 0, false, "CTtxtHoleDiamF1", "CTtxtGapFit31", "CTtxtNumColF1", 6, "CTcboBoltDiamF1", "txtRAngleTop1",
+       "txtL1AngleTop1"},
+      {2, 2, 0, 1, true, "CTtxtHoleDiamB2", "CTtxtGapFit32", "CTtxtNumColB2", -1, "CTcboBoltDiamB2"},
+      {6, 4, 0, 1, true, "CTtxtHoleDiamF2", "CTtxtGapFit32", "CTtxtNumColF2", -1, "CTcboBoltDiamF2", "txtRAngleTop2",
+       "txtL1AngleTop2"},
+      {9, 3, 4, -1, false, "cttxtHoleDiam", nullptr, "cttxtNumRowsU", -1, "CTcboBoltDiam"},
+      {11, 1, 2, -1, true, "cttxtHoleDiam", nullptr, "CTtxtNumCol", -1, "CTcboBoltDiam"}};
   com::ResumeNext rn;
   // Where the legs a line crosses turn flat: a rolled angle's past its other leg and the root, the further of both
   // beams' cleats for a column line (those switched on; a tick that cannot be read counts as set).
@@ -362,7 +366,8 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     return flat;
   };
   for (const LegColumns& k : kColumns) {
-    if (cleat != 0 && cleat != k.cleat && cleat != k.twin) continue;
+    // A web cleat's length or place moves what stands beside its beam's flange cleat bolts too.
+    if (cleat != 0 && cleat != k.cleat && cleat != k.twin && !(cleat <= 2 && k.cleat == cleat + 2)) continue;
     // Only the lines the dialog has just laid; as a new connection opens, every line but one whose edge the user
     // typed, which is theirs, for Apply and OK to judge.
     const std::size_t at = static_cast<std::size_t>(k.line);
@@ -373,6 +378,15 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     double gap = flatOf(k);
     if (k.beam >= 0)
       rn([&] { gap = std::max(gap, c.BeamEndAlongLeg(k.beam, k.radius != nullptr, c.byName(k.gap)->NumericValue())); });
+    // A beam leg's columns stand their washers, heads and nuts clear of what stands at the heel (the cleat's leg on the
+    // column, a web cleat's ending near the flange), as the check of the layout judges them.
+    if (k.beam >= 0)
+      rn([&] {
+        const int side = (k.cleat >= 3 ? 2 : 0) + k.beam;
+        const double heel = c.BesideBeamLegBolts(side, dialogs::ShownParamValue).heel;
+        gap = common::FlatForBoltEnds(gap, heel, checked(c.byName(k.hole))->NumericValue(),
+                                      checked(c.byName(k.bolt))->NumericValue());
+      });
     if (!(gap > 0)) continue;
     const common::BoltLine l = boltLine(k.line);
     const std::shared_ptr<host::ZeLMParamValue> nearEdge = k.nearFirst ? l.first : l.last;
@@ -445,6 +459,73 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
         lay(twin, t.first, t.last, t);
       }
   }
+  for (const int beam : {1, 2})
+    if (cleat == 0 || cleat == beam || cleat == beam + 2) rn([&] { rowsClearOfWeb(beam); });
+}
+
+void frmConAngBCW2::rowsClearOfWeb(int beam) {
+  const int i = beam == 1 ? 5 : 7;
+  const std::size_t at = static_cast<std::size_t>(i);
+  if (lineEdited[at] != 0 || linesTyped_[at].typed()) return;
+  auto& c = *checked(Conn);
+  const char* const hole = beam == 1 ? "CTtxtHoleDiamF1" : "CTtxtHoleDiamF2";
+  const char* const bolt = beam == 1 ? "CTcboBoltDiamF1" : "CTcboBoltDiamF2";
+  com::ResumeNext rn;
+  const common::BoltLine l = boltLine(i);
+  double first = 0, last = 0, holeDiameter = 0, boltDiameter = 0, web = 0;
+  std::vector<double> offsets{0.0};
+  rn([&] {
+    first = l.first->NumericValue();
+    last = l.last->NumericValue();
+    holeDiameter = checked(c.byName(hole))->NumericValue();
+    boltDiameter = checked(c.byName(bolt))->NumericValue();
+    for (const double d : common::CountedSpacings(*l.list, l.list->Value())) offsets.push_back(offsets.back() + d);
+    web = c.BesideBeamLegBolts(beam + 1, dialogs::ShownParamValue).web;
+  });
+  if (!(web > 0) || !(holeDiameter > 0)) return;
+  const double along = first + offsets.back() + last, middle = along / 2;
+  const double least = common::LeastLineBesideOtherLeg(web, holeDiameter, boltDiameter);
+  const auto clear = [&](double edge) {
+    for (const double o : offsets)
+      if (std::fabs(edge + o - middle) < least - 1e-9) return false;
+    return true;
+  };
+  // Laid from either end, as a mirrored cleat takes them.
+  if (clear(first) && clear(last)) return;
+  const auto [from, to] = c.FlangeCleatOnFlange(beam, along);
+  const double lo = from + holeDiameter / 2;
+  // The edge at the field's decimals, each way round, that clears the rows from both ends.
+  const auto shown = [&](double edge, double span) -> std::optional<double> {
+    for (const double e : {common::ShownLowerBound(edge, c.uniPrec), common::ShownUpperBound(edge, c.uniPrec)})
+      if (e >= lo - 1e-9 && along - e - span >= lo - 1e-9 && clear(e) && clear(along - e - span)) return e;
+    return std::nullopt;
+  };
+  std::optional<double> edge;
+  std::string spacing;
+  const double centred = (along - offsets.back()) / 2;
+  if (const auto e = clZELM_ConAngBCW2::RowsEdgeBesideWeb(centred, offsets, middle, least, lo, to - holeDiameter / 2 - offsets.back()))
+    edge = shown(*e, offsets.back());
+  if (!edge && offsets.size() == 2) {
+    // Two rows spread to stand one on each side of the web.
+    const double wide = common::ShownLowerBound(2 * least, c.uniPrec);
+    offsets = {0.0, wide};
+    spacing = vb::CStr(wide);
+    edge = shown((along - wide) / 2, wide);
+  }
+  if (!edge) return;
+  // Written with the events off: no handler lays the line again meanwhile.
+  const common::EventsOffScope quiet(EventSwitch, eventsOn());
+  if (!spacing.empty())
+    rn([&] {
+      l.list->Text(com::Variant(spacing));
+      l.list->FromControl(false);
+    });
+  rn([&] {
+    common::writeLength(*l.first, *edge, c.uniPrec);
+    l.first->FromControl(false);
+    common::writeLength(*l.last, along - *edge - offsets.back(), c.uniPrec);
+    l.last->FromControl(false);
+  });
 }
 
 void frmConAngBCW2::FitBoltLineOnFlange(int i, int beam, double length, bool defaultSplit) {

@@ -168,7 +168,11 @@ void frmConAngBCW2::offsetChanged(int row) {
   // The cleat moved along the column: the column lines through both beams' cleats follow it, as they follow its
   // length, once the level of the top row has followed (beam 1 sloped 10 degrees, its upper offset typed 60, left the
   // column rows 5.05 off beam 2's cleat).
-  if (bInCleatChange == 0 && rn.test([this] { return eventsOn(); })) rn([this] { keepColumnLinesOnBothCleats(); });
+  if (bInCleatChange == 0 && rn.test([this] { return eventsOn(); })) {
+    // A web cleat brought near a flange stands beside that flange cleat's bolts: they move clear of it.
+    rn([&] { holesClearOfHeels(r.cleat); });
+    rn([this] { keepColumnLinesOnBothCleats(); });
+  }
 }
 
 void frmConAngBCW2::upperOffsetFollowers(int cleat) {

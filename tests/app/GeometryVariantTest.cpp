@@ -478,8 +478,8 @@ const Variant kApart50{"Apart50", Change::Along, 50}, kApart200{"Apart200", Chan
 // Moved along the main member, the two-sided types bolt their main-member legs with one group through the cleats of
 // both sides where the members meet opposite each other, each side's cleats on their own where their bolts stand
 // clear of the other side; between they refuse, naming the distances that build and the options that weld those legs.
-// BCW2's dialog cleats stand clear from 244 apart, where one beam's bolts stand between the other's flanges, to 305,
-// where one beam's flange-cleat bolts meet the other's flange, and again from 384.
+// BCW2's dialog cleats stand clear from 251 apart, where one beam's bolts stand between the other's flanges, to 299,
+// where the rims of one beam's flange-cleat bolts' heads meet the other's flange, and again from 391.
 TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsAreRefusedNamingTheWeldedOptions) {
   ASSERT_STREQ(kMoved500.name, "Moved500");
   const std::tuple<const SampleType*, const Variant*, const char*> rows[] = {
@@ -504,7 +504,7 @@ TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsAreRefusedNamingThe
                 .run.out.find("each side's own cleats from 92 apart; choose \"Welded to main beam\" or \"Welded\""),
             std::string::npos);
   EXPECT_NE(play({"BCW2_apart_words", &tqtest::connection_types::kBCW2, &kApart200, Command::Create})
-                .run.out.find("they stand clear from 244 to 305 and from 384 apart; choose \"Welded to column\" or "
+                .run.out.find("they stand clear from 251 to 299 and from 391 apart; choose \"Welded to column\" or "
                               "\"Welded to both\""),
             std::string::npos);
 }
@@ -512,14 +512,14 @@ TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsAreRefusedNamingThe
 // The two-sided types' secondaries far enough apart along the main member, bolted: each cleat is bolted to the main
 // member on its own, its bolts clear of the other side's cleats and end, from the distance the refusal names on; a
 // step nearer is refused. BBW2: the dialog's L 50x5 with its bolts 25 from the heel from 92, the sample's stored
-// L 90x9 with them 50 from it from 159. BCW2: the dialog's cleats from 384, the sample's stored ones from 449.
+// L 90x9 with them 50 from it from 159. BCW2: the dialog's cleats from 391, the sample's stored ones from 456.
 TEST(GeometryVariantRefusal, SecondariesFarApartBoltEachCleatToTheMainMemberOnItsOwn) {
   // The type, the command, the least distance apart that builds, and the cleats then bolted to the main member.
   for (const auto& [type, command, name, least, groups] :
        {std::tuple{&tqtest::connection_types::kBBW2, Command::Create, "Create", 92.0, 4},
         {&tqtest::connection_types::kBBW2, Command::Update, "Update", 159.0, 4},
-        {&tqtest::connection_types::kBCW2, Command::Create, "Create", 384.0, 8},
-        {&tqtest::connection_types::kBCW2, Command::Update, "Update", 449.0, 8}}) {
+        {&tqtest::connection_types::kBCW2, Command::Create, "Create", 391.0, 8},
+        {&tqtest::connection_types::kBCW2, Command::Update, "Update", 456.0, 8}}) {
     const Variant atLeast{"AtLeast", Change::Along, least}, nearer{"Nearer", Change::Along, least - 1};
     for (const Variant* v : {&kMoved500, &atLeast}) {
       SCOPED_TRACE(std::string(type->name) + " " + v->name + " " + name);

@@ -72,8 +72,9 @@ Played play(const ResizeCase& c) {
   return p;
 }
 
-// Beam 2's flange cleats 50 long, their own rows along them 10 from either end (ids 96-98).
-const json kShortFlangeCleats2 = {{"36", 50}, {"96", 10}, {"97", "30"}, {"98", 10}};
+// Beam 2's flange cleats 56 long, their own rows along them 9 from either end (ids 96-98), 19 from the web's middle:
+// their washers and nuts clear of its web.
+const json kShortFlangeCleats2 = {{"36", 56}, {"96", 9}, {"97", "38"}, {"98", 9}};
 json withWeldedColumnLegs(json stored) {
   stored["1"] = "False";
   stored["2"] = "True";
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "the beam's flange: at least 34"},
         ResizeCase{"BCW2SecondFlangeCleatsShorter", &types::kBCW2, {}, kShortFlangeCleats2,
                    "Holes/Bolts-column, column bolts through the top flange cleats: laid from beam 1, the bolts miss beam 2's "
-                   "top flange cleat by 5"},
+                   "top flange cleat by 2"},
         // A row beyond beam 1's own leg is beam 1's layout to mend.
         ResizeCase{"BCW2ColumnRowPastTheFlangeCleat", &types::kBCW2, {}, json{{"110", 95}},
                    "Holes/Bolts-column, column bolts through the top flange cleats: Edge distance and Bolt spacing must keep "
@@ -201,7 +202,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "Holes/Bolts-column, column bolts through the left web cleats: Edge distance and Bolt spacing must "
                    "keep the holes in beam 1's left web cleat, which they break 4 out of"},
         ResizeCase{"BCW2SecondFlangeCleatsShorterWeldedToColumn", &types::kBCW2, {},
-                   withWeldedColumnLegs(kShortFlangeCleats2), nullptr}),
+                   withWeldedColumnLegs(kShortFlangeCleats2), nullptr},
+        // Beam 2's flange cleat rows astride its web (7.1 thick): 15 from its middle, the washers of M16 bolts stand
+        // on it; no edge clears both rows 30 apart. One row in the cleat's middle stands on the web itself: an edge of
+        // at most 41 stands it beside the web.
+        ResizeCase{"BCW2SecondFlangeRowsAstrideTheWeb", &types::kBCW2, {},
+                   json{{"36", 50}, {"96", 10}, {"97", "30"}, {"98", 10}},
+                   "Flange cleat bolts on beam 2, rows: Bolt spacing 30 puts the washer and nut of a bolt (diameter 16) "
+                   "onto the beam's web: at least 38"},
+        ResizeCase{"BCW2SecondFlangeRowOnTheWeb", &types::kBCW2, {}, json{{"96", 60}, {"97", ""}, {"98", 60}},
+                   "Flange cleat bolts on beam 2, rows: Edge distance 60 puts the washer and nut of a bolt (diameter "
+                   "16) onto the beam's web: at most 41"}),
     [](const ::testing::TestParamInfo<ResizeCase>& info) { return std::string(info.param.name); });
 
 // A new two-beam connection to a beam web whose first beam's cleats alone are made heavier: the main beam's bolt
