@@ -502,16 +502,26 @@ void frmConAngBCW2::rowsClearOfWeb(int beam) {
   };
   std::optional<double> edge;
   std::string spacing;
-  const double centred = (along - offsets.back()) / 2;
-  if (const auto e = clZELM_ConAngBCW2::RowsEdgeBesideWeb(centred, offsets, middle, least, lo, to - holeDiameter / 2 - offsets.back()))
-    edge = shown(*e, offsets.back());
-  if (!edge && offsets.size() == 2) {
-    // Two rows spread to stand one on each side of the web.
-    const double wide = common::ShownLowerBound(2 * least, c.uniPrec);
+  // Two rows astride the web are spread to stand one on each side of it, the group kept in the cleat's middle;
+  // other rows move by the least that clears them, their spacings kept.
+  const bool astride = offsets.size() == 2 && first < middle && first + offsets.back() > middle;
+  const auto spread = [&] {
+    const std::vector<double> kept = offsets;
+    const double wide = std::max(offsets.back(), common::ShownLowerBound(2 * least, c.uniPrec));
     offsets = {0.0, wide};
-    spacing = vb::CStr(wide);
-    edge = shown((along - wide) / 2, wide);
-  }
+    const std::optional<double> e = shown((along - wide) / 2, wide);
+    if (e)
+      spacing = vb::CStr(wide);
+    else
+      offsets = kept;
+    return e;
+  };
+  if (astride) edge = spread();
+  const double centred = (along - offsets.back()) / 2, hi = to - holeDiameter / 2 - offsets.back();
+  if (!edge)
+    if (const auto e = clZELM_ConAngBCW2::RowsEdgeBesideWeb(centred, offsets, middle, least, lo, hi))
+      edge = shown(*e, offsets.back());
+  if (!edge && offsets.size() == 2 && !astride) edge = spread();
   if (!edge) return;
   // Written with the events off: no handler lays the line again meanwhile.
   const common::EventsOffScope quiet(EventSwitch, eventsOn());

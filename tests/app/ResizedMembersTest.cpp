@@ -208,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         // at most 41 stands it beside the web.
         ResizeCase{"BCW2SecondFlangeRowsAstrideTheWeb", &types::kBCW2, {},
                    json{{"36", 50}, {"96", 10}, {"97", "30"}, {"98", 10}},
-                   "Flange cleat bolts on beam 2, rows: Bolt spacing 30 puts the washer and nut of a bolt (diameter 16) "
-                   "onto the beam's web: at least 38"},
+                   "Flange cleat bolts on beam 2, rows: Bolt spacing 30 puts the washer and nut of a bolt (diameter "
+                   "16) onto the beam's web: at least 38"},
         ResizeCase{"BCW2SecondFlangeRowOnTheWeb", &types::kBCW2, {}, json{{"96", 60}, {"97", ""}, {"98", 60}},
                    "Flange cleat bolts on beam 2, rows: Edge distance 60 puts the washer and nut of a bolt (diameter "
                    "16) onto the beam's web: at most 41"}),
