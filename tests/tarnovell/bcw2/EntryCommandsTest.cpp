@@ -36,10 +36,16 @@ class EntryCommands : public BCW2DialogTest {
       c.P(last)->SetNumericValue(Variant(last == fromHeel ? 30.0 : 20.0), -1);
     }
     for (const auto& [first, list, last] :
-         {std::tuple{55, 56, 57}, {69, 70, 71}, {83, 84, 85}, {96, 97, 98}, {105, 106, 107}, {111, 112, 113}}) {
+         {std::tuple{55, 56, 57}, {69, 70, 71}, {105, 106, 107}, {111, 112, 113}}) {
       c.P(first)->SetNumericValue(Variant(15.0), -1);
       c.P(list)->Text(Variant(std::string("40")));
       c.P(last)->SetNumericValue(Variant(15.0), -1);
+    }
+    // The rows along the 120 flange cleats stand either side of the beam's web, their washers and nuts clear of it.
+    for (const auto& [first, list, last] : {std::tuple{83, 84, 85}, {96, 97, 98}}) {
+      c.P(first)->SetNumericValue(Variant(30.0), -1);
+      c.P(list)->Text(Variant(std::string("60")));
+      c.P(last)->SetNumericValue(Variant(30.0), -1);
     }
   }
   // A stored connection made through the dialog's Apply.
