@@ -395,6 +395,16 @@ const VariantCase kColumnCleatSloped[] = {
      columnCleatCreate("BCF", "dialog set txtLenFlAng 160\n"), true, ""},
     {"BCFCreateSlopedPlus30HeavierWebCleats", "bcf.json", "B5", sloped(30),
      columnCleatCreate("BCF", "dialog choose cboFlAng L 90x9\ndialog set txtLenFlAng 180\n"), true, ""},
+    {"BCFCreateSlopedMinus30HeavierWebCleats", "bcf.json", "B5", sloped(-30),
+     columnCleatCreate("BCF", "dialog choose cboFlAng L 90x9\ndialog set txtLenFlAng 180\n"), true, ""},
+    // The heavier cleats' legs on the web reach over the lower flange cleat's bolts: clear of the flange, the offset
+    // the lighter cleats took lays them into those bolts' washers and nuts.
+    {"BCFCreateSlopedPlus30HeavierWebCleatsOffsetTyped", "bcf.json", "B5", sloped(30),
+     columnCleatCreate("BCF", "dialog choose cboFlAng L 90x9\ndialog set txtLenFlAng 180\ndialog set txtDistAxes "
+                              "67.8\n"),
+     false,
+     "Clip angles, Offset from the beam axis: the web cleats run into the washers and nuts of the flange cleats' "
+     "bolts; at least 80.4 lays them clear (value \"67.8\")"},
 };
 INSTANTIATE_TEST_SUITE_P(ColumnCleatSloped, MembersNotSquare, ::testing::ValuesIn(kColumnCleatSloped),
                          [](const auto& info) { return info.param.name; });

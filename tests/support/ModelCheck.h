@@ -73,6 +73,7 @@ inline constexpr double kOverlapTolerance = common::kOverlapToleranceMillimetres
 // StifAngVert's widest leg has the main web inside its nut's rim; a copy of StifAngFlan in the command sequences a
 // slice of the main flange).
 inline const std::vector<std::string> kTypesHoldingHeadRims{"Tarnovell#TarnovellBBW", "Tarnovell#TarnovellBCW",
+                                                             "Tarnovell#TarnovellBCF", "Tarnovell#TarnovellBCPin",
                                                              "Quistorben#ConStifAngHor", "Quistorben#QuistorbenBBW",
                                                              "Quistorben#ConStifAngBFCF"};
 
