@@ -150,9 +150,9 @@ class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   // judged once those bolts are known to lie on their cleats.
   std::optional<std::string> RefusedWebCleatsOnSlope(const CleatParamReader& read, bool rooms = false) const;
   // The offset from the beam axis nearest to the one read through `read` that lays the web cleats of a straight pair
-  // clear of a sloped beam's flanges and of the flange cleats' bolts' washers and nuts, rounded outwards to the field's decimal; nothing when the cleats lie clear, no
-  // offset lays them clear, or the pair is not yet checked. What the refusal names and a new connection's dialog
-  // proposes.
+  // clear of a sloped beam's flanges and of the flange cleats' bolts' washers and nuts, rounded outwards to the
+  // field's decimal; nothing when the cleats lie clear, no offset lays them clear, or the pair is not yet checked.
+  // What the refusal names and a new connection's dialog proposes.
   std::optional<double> OffsetClearOfSlope(const CleatParamReader& read) const;
   // Where the web cleats of a straight pair lie against a sloped beam's flanges: the offset from the beam axis read,
   // the offsets from `low` to `high` that lay every cleat clear of both flanges and the cleats' extent along the
