@@ -419,7 +419,8 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
     const double bolt = ctBoltDiam->NumericValue();
     const double least = LeastColumnClearOfMainWeb(*laid, hole, bolt);
     if (edge < least - 1e-9)
-      return common::BoltEndsRefusal("Bolt column across the leg", edge, hole, bolt, "the main beam's web", true, least);
+      return common::BoltEndsRefusal("Bolt column across the leg", edge, hole, bolt, "the main beam's web", true,
+                                     least);
   }
   return std::nullopt;
 }
