@@ -66,15 +66,15 @@ inline constexpr double kOverlapTolerance = common::kOverlapToleranceMillimetres
 
 // The connection types whose bolts need the whole room of their heads, washers and nuts, rims and all: a body
 // within a rim of a bolt such a connection made is a fault (`headRoom`), of any other bolt only reported
-// (`headRims`). A type joins once it lays every bolt's washer clear on all the tables; BBW2, StifAngVert and
-// StifAngFlan do not yet (secondaries at the least distance apart, each cleat's leg 5 into the other's bolts' rims; a
-// column near the toe of StifAngVert's widest leg has the main web inside its nut's rim; a copy of StifAngFlan in the
-// command sequences a slice of the main flange). BCF keeps its web cleats' legs out of the flange cleats' bolts'
-// washers and nuts on a sloped beam, BCPin its bolts clear of a rolled beam's flanges and web.
+// (`headRims`). A type joins once it lays every bolt's washer clear on all the tables; BBW2 does not yet
+// (secondaries at the least distance apart, each cleat's leg 5 into the other's bolts' rims). BCF keeps its web
+// cleats' legs out of the flange cleats' bolts' washers and nuts on a sloped beam, BCPin its bolts clear of a rolled
+// beam's flanges and web, StifAngVert its column clear of the main web beside its leg's toe.
 inline const std::vector<std::string> kTypesHoldingHeadRims{"Tarnovell#TarnovellBBW", "Tarnovell#TarnovellBCW",
                                                              "Tarnovell#TarnovellBCW2", "Tarnovell#TarnovellBCF",
                                                              "Tarnovell#TarnovellBCPin", "Quistorben#ConStifAngHor",
-                                                             "Quistorben#QuistorbenBBW", "Quistorben#ConStifAngBFCF"};
+                                                             "Quistorben#QuistorbenBBW", "Quistorben#ConStifAngBFCF",
+                                                             "Quistorben#ConStifAngVert", "Quistorben#ConStifAngFlan"};
 
 // What is wrong with a final model, one list per check; `crossings` and `headRims` only inform.
 struct ModelFindings {
