@@ -345,10 +345,14 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"VertReversedCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40), kVertReversedCreate, true, ""},
     {"VertCentreCreateTurnedMinus40", "stif_ang_vert.json", "S3", turnedInPlan(-40), kVertCentreCreate, true, ""},
     // Turned 40 degrees the dialog opens on the angle reversed (the defaults' L 50x5 laps the stiffener only so); an
-    // L 80x8 chosen then, reversed, laps the 90 wide stiffener by 16.34 at the gap proposed (39): no column lays its
-    // hole on both there, and the refusal names the gaps that do; typed 36, it builds.
+    // L 80x8 chosen then, reversed, laps the 90 wide stiffener by 16.34 at the gap the section's leg moves the
+    // proposal to (39): the gap proposed follows to the nearest that lays the column's hole on both, and it builds
+    // (the dialog kept 39 and OK refused it, "allowed -14 .. 36"); a gap typed 39 is refused naming those gaps, and
+    // 36 typed builds.
     {"VertLongLegCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40),
-     vertCreate("dialog choose cboTypAng L 80x8\n"), false,
+     vertCreate("dialog choose cboTypAng L 80x8\n"), true, ""},
+    {"VertLongLegGapTypedCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40),
+     vertCreate("dialog choose cboTypAng L 80x8\ndialog set txtGap 39\n"), false,
      "Stiffener, Gap: allowed -14 .. 36 to lap the stiffener with the angle's leg by the hole of the bolt through "
      "both (at this gap it laps it by 16.34, less than the hole's diameter 18)"},
     {"VertLongLegGapNamedCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40),
@@ -369,6 +373,14 @@ const VariantCase kStiffenerTurnedInPlan[] = {
      kVertLegInTheWeb},
     {"VertWidestLegGapTypedCreateSquare", "stif_ang_vert.json", "S3", turnedInPlan(0),
      vertCreate("dialog choose cboTypAng L 100x10\ndialog set txtGap 11\n"), true, ""},
+    // At that gap the leg's toe stands 0.7 off the main web: a column 10 from the toe had the web 4.5 inside its nut's
+    // rim. The dialog proposes the column beyond the rim; one typed nearer is refused naming the edge that clears.
+    {"VertWidestLegGapTypedColumnTypedCreateSquare", "stif_ang_vert.json", "S3", turnedInPlan(0),
+     vertCreate("dialog choose cboTypAng L 100x10\ndialog set txtGap 11\ndialog set txtColEdgeL 10\n"), false,
+     "Bolt column across the leg: Edge distance 10 puts the washer and nut of a bolt (diameter 16) onto the main "
+     "beam's web: at least 15"},
+    {"VertWidestLegGapTypedColumnClearCreateSquare", "stif_ang_vert.json", "S3", turnedInPlan(0),
+     vertCreate("dialog choose cboTypAng L 100x10\ndialog set txtGap 11\ndialog set txtColEdgeL 15\n"), true, ""},
     {"FlanCreateTurnedPlus10", "stif_ang_flan.json", "S4", turnedInPlan(10), kFlanCreate, true, ""},
     {"FlanCreateTurnedMinus30", "stif_ang_flan.json", "S4", turnedInPlan(-30), kFlanCreate, true, ""},
 };

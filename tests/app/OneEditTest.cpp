@@ -435,7 +435,7 @@ std::vector<EditCase> cases() {
   }
   for (const Variant* v : {&kSquare, &kPlan30, &kPlan40})
     out.push_back(refusedRow(kVert, *v, "LargerBolt", m30, noRoom("Bolt column across the leg")));
-  for (const Variant* v : {&kSquare, &kPlan30})
+  for (const Variant* v : {&kSquare, &kPlan30, &kPlan40})
     out.push_back(followedBy(row(kVert, *v, "LargerSectionLargerBolt", l60), {m30}));
   for (const Variant* v : {&kPlan30, &kPlan40})
     out.push_back(row(kVert, *v, "LargerBoltM24", "dialog choose cboBoltDiam 24"));

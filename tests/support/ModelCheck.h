@@ -66,17 +66,17 @@ inline constexpr double kOverlapTolerance = common::kOverlapToleranceMillimetres
 
 // The connection types whose bolts need the whole room of their heads, washers and nuts, rims and all: a body
 // within a rim of a bolt such a connection made is a fault (`headRoom`), of any other bolt only reported
-// (`headRims`). A type joins once it lays every bolt's washer clear on all the tables; BCW2, StifAngVert and
-// StifAngFlan do not yet (a web cleat's leg 9.3 above a beam's flange over the flange cleat's bolts; a column near the
-// toe of StifAngVert's widest leg has the main web inside its nut's rim; a copy of StifAngFlan in the command
-// sequences a slice of the main flange). BCF keeps its web cleats' legs out of the flange cleats' bolts' washers and
-// nuts on a sloped beam, BCPin its bolts clear of a rolled beam's flanges and web, BBW2 its cleats' legs out of the
-// other side's bolts' rims.
+// (`headRims`). A type joins once it lays every bolt's washer clear on all the tables; BCW2 does not yet (a web
+// cleat's leg 9.3 above a beam's flange over the flange cleat's bolts). BCF keeps its web cleats' legs out of the
+// flange cleats' bolts' washers and nuts on a sloped beam, BCPin its bolts clear of a rolled beam's flanges and web,
+// StifAngVert its column clear of the main web beside its leg's toe, BBW2 its cleats' legs out of the other side's
+// bolts' rims.
 inline const std::vector<std::string> kTypesHoldingHeadRims{"Tarnovell#TarnovellBBW", "Tarnovell#TarnovellBBW2",
                                                              "Tarnovell#TarnovellBCW", "Tarnovell#TarnovellBCF",
                                                              "Tarnovell#TarnovellBCPin",
                                                              "Quistorben#ConStifAngHor", "Quistorben#QuistorbenBBW",
-                                                             "Quistorben#ConStifAngBFCF"};
+                                                             "Quistorben#ConStifAngBFCF", "Quistorben#ConStifAngVert",
+                                                             "Quistorben#ConStifAngFlan"};
 
 // What is wrong with a final model, one list per check; `crossings` and `headRims` only inform.
 struct ModelFindings {
