@@ -66,15 +66,17 @@ inline constexpr double kOverlapTolerance = common::kOverlapToleranceMillimetres
 
 // The connection types whose bolts need the whole room of their heads, washers and nuts, rims and all: a body
 // within a rim of a bolt such a connection made is a fault (`headRoom`), of any other bolt only reported
-// (`headRims`). A type joins once it lays every bolt's washer clear on all the tables; BBW2 does not yet
-// (secondaries at the least distance apart, each cleat's leg 5 into the other's bolts' rims). BCF keeps its web
-// cleats' legs out of the flange cleats' bolts' washers and nuts on a sloped beam, BCPin its bolts clear of a rolled
-// beam's flanges and web, StifAngVert its column clear of the main web beside its leg's toe.
-inline const std::vector<std::string> kTypesHoldingHeadRims{"Tarnovell#TarnovellBBW", "Tarnovell#TarnovellBCW",
-                                                             "Tarnovell#TarnovellBCW2", "Tarnovell#TarnovellBCF",
-                                                             "Tarnovell#TarnovellBCPin", "Quistorben#ConStifAngHor",
-                                                             "Quistorben#QuistorbenBBW", "Quistorben#ConStifAngBFCF",
-                                                             "Quistorben#ConStifAngVert", "Quistorben#ConStifAngFlan"};
+// (`headRims`). A type joins once it lays every bolt's washer clear on all the tables; every clip-angle and stiffener
+// type has. BCF keeps its web cleats' legs out of the flange cleats' bolts' washers and nuts on a sloped beam, BCPin
+// its bolts clear of a rolled beam's flanges and web, StifAngVert its column clear of the main web beside its leg's
+// toe, BBW2 its cleats' legs out of the other side's bolts' rims, BCW2 its beam legs' bolts clear of the legs at
+// their heels and of the beam's web.
+inline const std::vector<std::string> kTypesHoldingHeadRims{"Tarnovell#TarnovellBBW", "Tarnovell#TarnovellBBW2",
+                                                             "Tarnovell#TarnovellBCW", "Tarnovell#TarnovellBCW2",
+                                                             "Tarnovell#TarnovellBCF", "Tarnovell#TarnovellBCPin",
+                                                             "Quistorben#ConStifAngHor", "Quistorben#QuistorbenBBW",
+                                                             "Quistorben#ConStifAngBFCF", "Quistorben#ConStifAngVert",
+                                                             "Quistorben#ConStifAngFlan"};
 
 // What is wrong with a final model, one list per check; `crossings` and `headRims` only inform.
 struct ModelFindings {
