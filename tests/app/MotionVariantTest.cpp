@@ -267,16 +267,8 @@ const std::vector<std::string> kPairMotions = {"Turned37Far", "MainReversed", "S
                                                "SecondaryRolled", "SecondSecondaryReversed"};
 
 // The type, pair and motion ("BBW_PlanPlus30_MainRolled") whose build still changes with the description, for every
-// command: left out of the table until they are mended.
-//   BBW on a pair turned in plan, the main beam rolled a half turn: the cleats and their bolts stand the axes' offset
-//   the other way along the main beam's own z (15 above its axis for 15 below), read as drawn, not upright.
-//   BCW on a pair turned or sloped, the column rolled a half turn: the bent web cleat and its bolts are laid along
-//   the web from the other side of the beam (the side follows the column's own y): 120 along the web.
-const std::vector<std::string> kPairsOpen = {
-    "BBW_PlanPlus30_MainRolled",  "BBW_PlanMinus30_MainRolled",  "BCW_PlanPlus30_MainRolled",
-    "BCW_PlanMinus30_MainRolled", "BCW_SlopePlus10_MainRolled",  "BCW_SlopeMinus10_MainRolled",
-    "BCW_SlopePlus30_MainRolled", "BCW_SlopeMinus30_MainRolled", "BCW_InchesSlopePlus10_MainRolled",
-};
+// command: left out of the table until they are mended. None is left.
+const std::vector<std::string> kPairsOpen = {};
 
 struct Case {
   std::string name;
