@@ -231,6 +231,16 @@ inline double FlatForBoltEnds(double flat, double otherLeg, double hole, double 
   return std::max(flat, LeastLineBesideOtherLeg(otherLeg, hole, bolt) - hole / 2);
 }
 
+// The same room where the body's face stands close to the bolt whatever the angle, its rims as well as its head: the
+// line where the faces meet at least the washer's rim (BoltEndsOf's radius) from the bolt on a square meeting, and
+// the head's rise over the cotangent further at an acute one. Why: StifAngVert's column 10 from the toe of an
+// L 100x10 whose toe came 0.7 short of the main web had that web 4.5 inside the nut's rim, on a square pair.
+inline double LeastDistanceForRimRoom(double angle, double beyond, const BoltEnds& ends) {
+  if (!(angle > 0)) return std::numeric_limits<double>::infinity();
+  if (!(angle < std::numbers::pi / 2)) return ends.radius;
+  return ends.radius + (ends.head + beyond) / std::tan(angle);
+}
+
 // A bolt square to a plate whose face meets another body's face at `angle` (radians, the acute one between them),
 // the bolt's grip ending `beyond` past that face (the plate's face itself: 0): how far along the plate from the line
 // where the faces meet the bolt must stand for its head (`ends`, the one facing that body: the nut takes the free
@@ -240,8 +250,7 @@ inline double FlatForBoltEnds(double flat, double otherLeg, double hole, double 
 // the way (0).
 inline double LeastDistanceForHeadRoom(double angle, double beyond, const BoltEnds& ends) {
   if (!(angle < std::numbers::pi / 2 - kFoldSquareTolerance)) return 0.0;
-  if (!(angle > 0)) return std::numeric_limits<double>::infinity();
-  return ends.radius + (ends.head + beyond) / std::tan(angle);
+  return LeastDistanceForRimRoom(angle, beyond, ends);
 }
 
 // The sharper of the folds of two cleats laid on either flange of a member meeting another, one leg along each: the

@@ -234,20 +234,36 @@ std::optional<std::pair<double, double>> clZELM_ConStifAngVert::GapsLappingHole(
   return GapsLapping(layout, leg, LeastGap(*laid, vb::Val(layout.gap)) + laid->raised, lap);
 }
 
+double clZELM_ConStifAngVert::LeastColumnClearOfMainWeb(const AngleOnPlate& a, double hole, double bolt) {
+  // On the plate's face a point `s` along it stands s·cos(turn) from the web's middle plane, so the web's face meets
+  // it at halfWeb / cos(turn); from there the bolt stands off by the rim's room at the angle the face meeting the web
+  // makes with it. The web leans over the plate's back face where the normal leads away from it (lean > 0): the head
+  // there rises past the plate's thickness; else over the angle's leg, past the leg's.
+  const double beyond = a.lean > 0 ? a.plateThickness : a.legThickness;
+  const double meeting = std::atan2(a.cosTurn, std::abs(a.lean));
+  return a.halfWeb / a.cosTurn + common::LeastDistanceForRimRoom(meeting, beyond, common::BoltEndsOf(hole, bolt)) -
+         a.toe;
+}
+
 std::optional<std::pair<double, double>> clZELM_ConStifAngVert::ColumnEdgeBand(const BoltLayout& layout) {
   const common::AngleLegs legs = common::AngleLegsOf(*checked(struct_), layout.section);
   const double leg = layout.reversed ? legs.z : legs.y;
   if (!(leg > 0)) return std::nullopt;
   const double hole = vb::Val(layout.hole);
   auto [from, to] = std::make_pair(0.0, leg);
-  if (const std::optional<AngleOnPlate> laid = LaidAngle(layout)) std::tie(from, to) = LapOnPlate(*laid, leg);
+  double clear = 0;
+  if (const std::optional<AngleOnPlate> laid = LaidAngle(layout)) {
+    std::tie(from, to) = LapOnPlate(*laid, leg);
+    clear = LeastColumnClearOfMainWeb(*laid, hole, ctBoltDiam->NumericValue());
+  }
   // Measured from the toe, the column stops short of the root beside the other leg, and of where its washer and nut
   // would stand on that leg.
   std::shared_ptr<host::ZeLMSectionCatalogue> catalogue = checked(checked(gMacroEnv)->NewSectionCatalogue());
   const double flat = common::FlatForBoltEnds(common::AngleFlatOf(*catalogue, layout.section),
                                               common::AngleLegThicknessOf(*catalogue, layout.section), hole,
                                               ctBoltDiam->NumericValue());
-  const double lo = from + hole / 2, hi = std::min(to, leg - flat) - hole / 2;
+  // Nor nearer the toe than the bolts' washers, heads and nuts leave the main web clear.
+  const double lo = std::max(from + hole / 2, clear), hi = std::min(to, leg - flat) - hole / 2;
   if (lo > hi + 1e-9) return std::nullopt;
   return std::make_pair(lo, hi);
 }
@@ -397,7 +413,16 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
       return r;
   }
   if (!column) return std::nullopt;
-  return stiffener_values::RefusedBoltLines({*column});
+  if (auto r = stiffener_values::RefusedBoltLines({*column})) return r;
+  // The toe stands near the main web at the least gap: a column near it had the web inside its nut's rim.
+  if (laid) {
+    const double bolt = ctBoltDiam->NumericValue();
+    const double least = LeastColumnClearOfMainWeb(*laid, hole, bolt);
+    if (edge < least - 1e-9)
+      return common::BoltEndsRefusal("Bolt column across the leg", edge, hole, bolt, "the main beam's web", true,
+                                     least);
+  }
+  return std::nullopt;
 }
 
 // ---- the entry commands ----

@@ -152,6 +152,9 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
     double toeFromWeb = 0, halfWeb = 0, plateFromWeb = 0, fitFromWeb = 0;
     double cosTurn = 1;
     double raised = 0;  // how far the fit holds the beam back beyond the gap, for a gap under the outstand's rounding
+    // How far a point moved along the plate's normal (towards the angle) moves away from the main web (the sine of the
+    // turn, negative where it comes nearer); the plate's and the angle's thickness on either side of the plate's face.
+    double lean = 0, plateThickness = 0, legThickness = 0;
     // Heights in the main beam's frame: the angle's top and bottom, and the plate's, which hangs from the underside
     // of the main beam's flange.
     double angleTop = 0, angleBottom = 0, plateTop = 0, plateBottom = 0;
@@ -162,6 +165,10 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
   // The least gap that lays the angle `a`, laid at the gap `gap`, clear of the main web and the plate within the beam's
   // end (before the fit's raise for a gap under the outstand's rounding).
   static double LeastGap(const AngleOnPlate& a, double gap);
+  // The least distance from the toe of the leg on the plate at which a column of bolts (`bolt` their diameter, `hole`
+  // their holes') keeps the rims of its washers, heads and nuts off the main web's face, the head taking the side the
+  // web leans over.
+  static double LeastColumnClearOfMainWeb(const AngleOnPlate& a, double hole, double bolt);
   // The lap (LapOnPlate) with the layout moved to the gap `gap`.
   std::pair<double, double> LapAtGap(const BoltLayout& layout, double leg, double gap);
   // The gaps from `least` up to the layout's, nearest it, at which the leg laps the stiffener by `lap`.

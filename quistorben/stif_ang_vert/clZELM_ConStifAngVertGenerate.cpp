@@ -234,13 +234,16 @@ std::optional<clZELM_ConStifAngVert::AngleOnPlate> clZELM_ConStifAngVert::LaidAn
   const double lean = seat.placed.slaveSide * seat.placed.normal[1] /
                       std::hypot(seat.placed.normal[0], seat.placed.normal[1]);
   laid.toeFromWeb = laid.toe * seat.cosTurn + std::min(0.0, lean * thickness);
+  laid.lean = lean;
+  laid.legThickness = thickness;
+  laid.plateThickness = ctThickStif->Value().toDouble();
   laid.halfWeb = g.Web / 2;
   // The plate's web edge stands half the web and the skew offset from the web's middle plane, along its width.
   laid.plateFrom = g.Web / 2 + seat.placed.skewOffset;
   laid.plateTo = laid.plateFrom + vb::Val(layout.width);
   // Its far edge stands square to it, the plate's thickness behind its face: on the obtuse side that edge's back
   // corner reaches furthest across the main web.
-  laid.plateFromWeb = laid.plateTo * seat.cosTurn + std::max(0.0, -lean * ctThickStif->Value().toDouble());
+  laid.plateFromWeb = laid.plateTo * seat.cosTurn + std::max(0.0, -lean * laid.plateThickness);
   laid.fitFromWeb = fit;
   // Heights as the generation lays them: the angle's top on the secondary beam's top face lowered by the upper
   // offset, its length down from there; the plate from the flange's underside down by its length, or to the other

@@ -245,14 +245,23 @@ void frmConStifAngVert::cboTypAng_Change() {
   if (cboTypAng->ListIndex() < 0) return;
   host::Point3 lower{}, upper{};
   checked(Conn->struct_)->SectionExtents(cboTypAng->Text(), lower, upper);
+  const double legBefore = AngLegZ;
   AngVY = upper[1];
   AngVPY = std::abs(lower[1]);
   AngVZ = upper[2];
   AngVPZ = std::abs(lower[2]);
   AngLegZ = AngVPZ + AngVZ;
+  const bool gapFollows = gapProposal_.follows(*txtGap);
   txtDistRows_Change();
   txtColEdgeL_Change();
   txtAngGap_Change();
+  // The section keeps the angle's gap to the main web and moves the gap by the change of its leg: a gap the dialog
+  // proposed is still its proposal, moved with the leg, and follows the edits after it (an L 60x6 turned 40 degrees
+  // kept the gap 19 it moved to when an M30 was chosen, and OK refused it: "allowed -14 .. 10").
+  if (gapFollows) {
+    usualGap_ += AngLegZ - legBefore;
+    gapProposal_.proposing(*txtGap);
+  }
   followGap();
 }
 

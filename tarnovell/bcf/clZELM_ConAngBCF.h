@@ -16,6 +16,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "common/BoltGroupRules.h"
 #include "common/ConnectionRecord.h"
@@ -144,25 +145,51 @@ class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   // The refusal line when a web cleat of a straight pair, laid as the generator lays it, would run into a flange of a
   // beam sloped onto the column (the heel stands along the column's face, the beam's flanges cross it at the slope),
   // naming the offset from the beam axis that lays the cleats clear, or the greatest length that fits where no
-  // offset does; nothing when the cleats lie clear or the pair is not yet checked.
-  std::optional<std::string> RefusedWebCleatsOnSlope(const CleatParamReader& read) const;
+  // offset does; nothing when the cleats lie clear or the pair is not yet checked. With `rooms`, the cleats' legs on
+  // the web must stay out of the washers and nuts of the bolts the flange cleats lay through the flanges as well:
+  // judged once those bolts are known to lie on their cleats.
+  std::optional<std::string> RefusedWebCleatsOnSlope(const CleatParamReader& read, bool rooms = false) const;
   // The offset from the beam axis nearest to the one read through `read` that lays the web cleats of a straight pair
-  // clear of a sloped beam's flanges, rounded outwards to the field's decimal; nothing when the cleats lie clear, no
-  // offset lays them clear, or the pair is not yet checked. What the refusal names and a new connection's dialog
-  // proposes.
+  // clear of a sloped beam's flanges and of the flange cleats' bolts' washers and nuts, rounded outwards to the
+  // field's decimal; nothing when the cleats lie clear, no offset lays them clear, or the pair is not yet checked.
+  // What the refusal names and a new connection's dialog proposes.
   std::optional<double> OffsetClearOfSlope(const CleatParamReader& read) const;
   // Where the web cleats of a straight pair lie against a sloped beam's flanges: the offset from the beam axis read,
   // the offsets from `low` to `high` that lay every cleat clear of both flanges and the cleats' extent along the
-  // heel, which the offset moves them along.
+  // heel, which the offset moves them along; and the rooms of the flange cleats' bolts' washers and nuts inside the
+  // beam that a cleat's leg on the web must stay out of (each as it cuts the leg's outer face).
   struct SlopeClearance {
+    // One room in the plane of a web cleat's leg on the beam: its four corners, along the heel from where the
+    // cleat's middle stands at offset 0 and out from the column's face; a cleat there reaches `reach` out.
+    struct Room {
+      std::array<std::array<double, 2>, 4> corners{};
+      double reach = 0;
+    };
+    // How far inside one flange the cleats' nearest corner stands at the offset read, and how much each unit of the
+    // offset (and of the cleats' extent) takes that off: `low` and `high` for any extent.
+    struct FlangeBound {
+      double worstAtMiddle = 0, rate = 0;
+    };
     double offset = 0;
     double low = -std::numeric_limits<double>::infinity(), high = std::numeric_limits<double>::infinity();
     double along = 0;
     bool folded = false;
+    std::vector<FlangeBound> flanges;
+    std::vector<Room> rooms;
+    // The offsets from which to which cleats `along` long stand clear of both flanges.
+    std::pair<double, double> within(double along) const;
+    // The offsets (open stretches) that lay a cleat `along` long into a room.
+    std::vector<std::pair<double, double>> blocked(double along) const;
+    // Whether cleats `along` long laid at `offset` stand clear of both flanges and every room.
+    bool clearAt(double offset, double along) const;
     bool clear() const;
+    // Whether the offset read lays the cleats clear of the flanges but into a room.
+    bool inRoom() const;
     std::optional<double> nearestClearOffset() const;
+    // The longest extent (at the field's decimal) some offset lays clear; 0 when none does.
+    double longestClear() const;
   };
-  std::optional<SlopeClearance> WebCleatsClearanceOnSlope(const CleatParamReader& read) const;
+  std::optional<SlopeClearance> WebCleatsClearanceOnSlope(const CleatParamReader& read, bool rooms) const;
   // `p` moved onto the mid-plane of a straight beam's web.
   Point3 OnBeamWebMidPlane(const Point3& p) const;
   // The column face and the beam face a cleat of the position codes lies between (the column's face on the side the

@@ -5,7 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "common/BoltGroupRules.h"
+#include "common/StoredValueChecks.h"
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMGeometryService.h"
@@ -88,7 +93,7 @@ std::string oneDecimal(double v) {
 }  // namespace
 
 std::optional<clZELM_ConAngBCF::SlopeClearance> clZELM_ConAngBCF::WebCleatsClearanceOnSlope(
-    const CleatParamReader& read) const {
+    const CleatParamReader& read, bool rooms) const {
   if (!Qualified || curved()) return std::nullopt;
   const auto on = [&](const ParamPtr& p) { return CleatFlagValueOn(read(p)); };
   const auto text = [&](const ParamPtr& p) { return read(p).toString(); };
@@ -118,6 +123,58 @@ std::optional<clZELM_ConAngBCF::SlopeClearance> clZELM_ConAngBCF::WebCleatsClear
   double inside[2];
   for (int k = 0; k < 2; ++k) inside[k] = distanceTo(flanges[k], at) >= 0 ? 1.0 : -1.0;
 
+  // The bolts a flange cleat lays through a flange (straight members, beam side bolted), where they pass its outer
+  // face, with the room their washers and nuts take inside the beam: the rows across the flange from the cleat's
+  // edge, read from either edge (a mirrored cleat lays them from the other), the columns along the flange from the
+  // heel at the column's face.
+  struct FlangeBolt {
+    Point3 at;
+    Vector3 inward, along;
+    double thickness;
+  };
+  std::vector<FlangeBolt> flangeBolts;
+  common::BoltEnds ends;
+  if (rooms && (on(ctBolted) || on(ctWeldCol))) {
+    const CleatShape flangeShape = CleatShapeOf(text(ctTypLowAng));
+    ends = common::BoltEndsOf(num(ctHoleDiamF), num(ctBoltDiamF));
+    const double width = flangeShape.folded ? flangeShape.width : num(ctLenLowAng);
+    std::shared_ptr<host::ZeLMParamValue> parser = checked(env.NewParamValue());
+    const auto sums = [&](double first, const ParamPtr& list) {
+      std::vector<double> lines{first};
+      for (double d : common::CountedSpacings(*parser, com::Variant(text(list)))) lines.push_back(lines.back() + d);
+      return lines;
+    };
+    std::vector<double> across;
+    for (double edge : {num(ctDistRowEdgeTF), num(ctDistRowEdgeBF)})
+      for (double y : sums(edge - width / 2, ctDistRowsF)) {
+        across.push_back(y);
+        across.push_back(-y);
+      }
+    const std::vector<double> alongFlange = sums(num(ctDistColEdgeLF), ctDistColMF);
+    for (const auto& [cleat, position] : {std::pair{ctUpAng, int16_t{3}}, {ctLowAng, int16_t{4}}}) {
+      if (!flangeShape.built || !on(cleat) || !(ends.radius > 0)) continue;
+      const auto outer = CleatFaces(*mainG, *secG, 2, 2, position, 2);
+      const auto inner = CleatFaces(*mainG, *secG, 2, 2, position, 1);
+      if (!outer || !inner) continue;
+      const Vector3 nMain = unitOf(normalOf(outer->first)), nFlange = unitOf(normalOf(outer->second));
+      const Vector3 bend = unitOf(crossOf(nMain, nFlange));
+      Vector3 alongLeg = unitOf(crossOf(nFlange, bend));
+      if (dotOf(alongLeg, nMain) < 0) alongLeg = negated(alongLeg);
+      Vector3 inward = unitOf(normalOf(inner->second));
+      if (distanceTo(inner->second, at) < 0) inward = negated(inward);
+      const Point3 heel = geom->IntersectThreePlanes(outer->first, outer->second, geom->PlaneThroughPoint(at, bend));
+      const double thickness = std::fabs(distanceTo(inner->second, heel));
+      for (double s : alongFlange)
+        for (double y : across) {
+          Point3 p = heel;
+          for (int i = 0; i < 3; ++i) p[i] += alongLeg[i] * s + bend[i] * y;
+          flangeBolts.push_back({p, inward, alongLeg, thickness});
+        }
+    }
+  }
+  const double legThickness =
+      flangeBolts.empty() ? 0.0 : shape.folded ? shape.height : common::AngleLegThicknessOf(env, text(ctTypFlAng));
+
   // The offsets that keep every cleat clear of both flanges, from `low` to `high`.
   for (int16_t side : {int16_t{1}, int16_t{2}}) {
     if (!on(side == 1 ? ctLeftAng : ctRightAng)) continue;
@@ -133,62 +190,175 @@ std::optional<clZELM_ConAngBCF::SlopeClearance> clZELM_ConAngBCF::WebCleatsClear
     // Either cleat moves by the offset along its heel, towards the side the beam's plane 2 faces, read upright.
     const Vector3 shift = heel;
     for (int k = 0; k < 2; ++k) {
-      double worst = std::numeric_limits<double>::infinity();
-      for (double e : {-c.along / 2, c.along / 2})
-        for (double d : {0.0, reach}) {
-          Point3 p = r[0];
-          for (int i = 0; i < 3; ++i) p[i] += shift[i] * c.offset + heel[i] * e + out[i] * d;
-          worst = std::min(worst, inside[k] * distanceTo(flanges[k], p));
-        }
       // How much clearer of the flange each unit of the offset lays the cleat; a flange along the heel (a beam
       // turned on its side, which the check refuses) gives no bound.
       const double rate = inside[k] * dotOf(unitOf(normalOf(flanges[k])), shift);
       if (std::fabs(rate) < 1e-9) continue;
-      const double bound = c.offset - worst / rate;
-      if (rate > 0) c.low = std::max(c.low, bound);
-      else c.high = std::min(c.high, bound);
+      // The cleat's middle at the offset read, and its nearer end out from the column's face when that lies nearer.
+      Point3 p = r[0];
+      for (int i = 0; i < 3; ++i) p[i] += shift[i] * c.offset;
+      double worst = inside[k] * distanceTo(flanges[k], p);
+      worst += std::min(0.0, inside[k] * dotOf(unitOf(normalOf(flanges[k])), out) * reach);
+      c.flanges.push_back({worst, rate});
+    }
+    // The rooms this cleat's leg on the web passes: a bolt on the cleat's side of the web whose washer and nut reach
+    // the leg's outer face, the room cut by that face (the washer's rim as high as the nut, the bolt's end within
+    // its own radius as high as it reaches).
+    const double webSide = distanceTo(webFace, at);
+    for (const FlangeBolt& b : flangeBolts) {
+      const double toFace = distanceTo(webFace, b.at);
+      if (toFace * webSide >= 0) continue;
+      const double dy = std::max(0.0, std::fabs(toFace) - legThickness);
+      for (const auto& [radius, height] : {std::pair{ends.radius, ends.nut}, {ends.endRadius, ends.end}}) {
+        if (!(dy < radius)) continue;
+        const double half = std::sqrt(radius * radius - dy * dy);
+        SlopeClearance::Room room;
+        room.reach = reach;
+        int corner = 0;
+        for (double a : {-half, half})
+          for (double h : {0.0, height}) {
+            const double up = b.thickness + h;
+            Point3 q = b.at;
+            for (int i = 0; i < 3; ++i) q[i] += b.along[i] * a + b.inward[i] * up - r[0][i];
+            room.corners[static_cast<std::size_t>(corner++)] = {dotOf(q, heel), dotOf(q, out)};
+          }
+        // Corners in order round the room.
+        std::swap(room.corners[2], room.corners[3]);
+        c.rooms.push_back(room);
+      }
     }
   }
+  std::tie(c.low, c.high) = c.within(c.along);
   return c;
 }
 
-bool clZELM_ConAngBCF::SlopeClearance::clear() const {
-  return low <= offset + kClearance && high >= offset - kClearance;
+std::pair<double, double> clZELM_ConAngBCF::SlopeClearance::within(double extent) const {
+  std::pair<double, double> r{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  for (const FlangeBound& f : flanges) {
+    const double bound = offset - (f.worstAtMiddle - std::fabs(f.rate) * extent / 2) / f.rate;
+    if (f.rate > 0) r.first = std::max(r.first, bound);
+    else r.second = std::min(r.second, bound);
+  }
+  return r;
+}
+
+std::vector<std::pair<double, double>> clZELM_ConAngBCF::SlopeClearance::blocked(double extent) const {
+  std::vector<std::pair<double, double>> out;
+  for (const Room& room : rooms) {
+    // A cleat at offset o spans [o - extent / 2, o + extent / 2] along the heel and [0, reach] out: it meets the room
+    // where their shadows overlap on every side's normal of either (both are convex).
+    double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
+    std::vector<std::array<double, 2>> normals{{1, 0}, {0, 1}};
+    for (std::size_t i = 0; i < 4; ++i) {
+      const auto& a = room.corners[i];
+      const auto& b = room.corners[(i + 1) % 4];
+      normals.push_back({b[1] - a[1], a[0] - b[0]});
+    }
+    for (const auto& nrm : normals) {
+      double qmin = std::numeric_limits<double>::infinity(), qmax = -qmin, rmin = qmin, rmax = -qmin;
+      for (const auto& q : room.corners) {
+        qmin = std::min(qmin, q[0] * nrm[0] + q[1] * nrm[1]);
+        qmax = std::max(qmax, q[0] * nrm[0] + q[1] * nrm[1]);
+      }
+      for (double e : {-extent / 2, extent / 2})
+        for (double d : {0.0, room.reach}) {
+          rmin = std::min(rmin, e * nrm[0] + d * nrm[1]);
+          rmax = std::max(rmax, e * nrm[0] + d * nrm[1]);
+        }
+      if (std::fabs(nrm[0]) < 1e-12) {
+        if (!(rmax > qmin && rmin < qmax)) lo = hi;
+        continue;
+      }
+      double a = (qmin - rmax) / nrm[0], b = (qmax - rmin) / nrm[0];
+      if (a > b) std::swap(a, b);
+      lo = std::max(lo, a);
+      hi = std::min(hi, b);
+    }
+    if (lo < hi) out.emplace_back(lo, hi);
+  }
+  return out;
+}
+
+bool clZELM_ConAngBCF::SlopeClearance::clearAt(double at, double extent) const {
+  const auto [lo, hi] = within(extent);
+  if (lo > at + kClearance || hi < at - kClearance) return false;
+  for (const auto& [from, to] : blocked(extent))
+    if (at > from + kClearance && at < to - kClearance) return false;
+  return true;
+}
+
+bool clZELM_ConAngBCF::SlopeClearance::clear() const { return clearAt(offset, along); }
+
+bool clZELM_ConAngBCF::SlopeClearance::inRoom() const {
+  return low <= offset + kClearance && high >= offset - kClearance && !clear();
 }
 
 std::optional<double> clZELM_ConAngBCF::SlopeClearance::nearestClearOffset() const {
   if (clear() || low > high) return std::nullopt;
-  // Rounded outwards to the field's decimal, so that the figure shown lays the cleats clear.
-  return low > offset ? std::ceil(low * 10 - 1e-9) / 10 : std::floor(high * 10 + 1e-9) / 10;
+  // The ends of the stretches that lay the cleats clear, nearest first, each rounded outwards to the field's decimal
+  // so that the figure shown lays them clear.
+  std::vector<double> ends{low, high};
+  for (const auto& [lo, hi] : blocked(along)) {
+    ends.push_back(lo);
+    ends.push_back(hi);
+  }
+  std::optional<double> best;
+  for (double e : ends) {
+    if (!std::isfinite(e)) continue;
+    const double shown = e > offset ? std::ceil(e * 10 - 1e-9) / 10 : std::floor(e * 10 + 1e-9) / 10;
+    if (!clearAt(shown, along)) continue;
+    if (!best || std::fabs(shown - offset) < std::fabs(*best - offset)) best = shown;
+  }
+  return best;
+}
+
+double clZELM_ConAngBCF::SlopeClearance::longestClear() const {
+  for (double extent = std::floor(along * 10 + 1e-9) / 10; extent > 1e-9; extent -= 0.1) {
+    const auto [lo, hi] = within(extent);
+    std::vector<double> tries{lo, hi};
+    for (const auto& [a, b] : blocked(extent)) {
+      tries.push_back(a);
+      tries.push_back(b);
+    }
+    for (double t : tries)
+      if (std::isfinite(t) && clearAt(t, extent)) return std::round(extent * 10) / 10;
+  }
+  return 0;
 }
 
 std::optional<double> clZELM_ConAngBCF::OffsetClearOfSlope(const CleatParamReader& read) const {
-  const std::optional<SlopeClearance> c = WebCleatsClearanceOnSlope(read);
+  const std::optional<SlopeClearance> c = WebCleatsClearanceOnSlope(read, true);
   if (!c) return std::nullopt;
   return c->nearestClearOffset();
 }
 
-std::optional<std::string> clZELM_ConAngBCF::RefusedWebCleatsOnSlope(const CleatParamReader& read) const {
-  const std::optional<SlopeClearance> c = WebCleatsClearanceOnSlope(read);
+std::optional<std::string> clZELM_ConAngBCF::RefusedWebCleatsOnSlope(const CleatParamReader& read,
+                                                                    bool rooms) const {
+  const std::optional<SlopeClearance> c = WebCleatsClearanceOnSlope(read, rooms);
   if (!c || c->clear()) return std::nullopt;
   const auto text = [&](const ParamPtr& p) { return read(p).toString(); };
   if (const std::optional<double> shown = c->nearestClearOffset())
     return common::PlacedRefusal("Clip angles",
-                                 std::string("Offset from the beam axis: the web cleats run into a flange of the "
-                                             "sloped beam; ") +
+                                 std::string("Offset from the beam axis: the web cleats run into ") +
+                                     (c->inRoom() ? "the washers and nuts of the flange cleats' bolts; "
+                                                  : "a flange of the sloped beam; ") +
                                      (*shown > c->offset ? "at least " : "at most ") + oneDecimal(*shown) +
                                      " lays them clear",
                                  text(ctDistAxes));
-  // No offset lays them clear: the cleats are longer than the web between the sloped flanges.
-  const double fits = std::floor((c->along - (c->low - c->high)) * 10 + 1e-9) / 10;
+  // No offset lays them clear: the cleats are longer than the web between the sloped flanges (and the rooms of the
+  // flange cleats' bolts).
+  const bool betweenRooms = c->low <= c->high;
+  const double fits = betweenRooms ? c->longestClear() : std::floor((c->along - (c->low - c->high)) * 10 + 1e-9) / 10;
+  const std::string between = betweenRooms ? "between the washers and nuts of the flange cleats' bolts"
+                                    : "between the sloped beam's flanges";
   if (c->folded)
     return common::PlacedRefusal("Clip angles",
-                                 "Web cleat section: the bent plate is wider than the web between the sloped beam's "
-                                 "flanges; at most " + oneDecimal(fits) + " wide fits",
+                                 "Web cleat section: the bent plate is wider than the web " + between + "; at most " +
+                                     oneDecimal(fits) + " wide fits",
                                  text(ctTypFlAng));
   return common::PlacedRefusal("Clip angles",
-                               "Length: the web cleats are longer than the web between the sloped beam's flanges; at "
-                               "most " + oneDecimal(fits) + " fits",
+                               "Length: the web cleats are longer than the web " + between + "; at most " +
+                                   oneDecimal(fits) + " fits",
                                text(ctLenFlAng));
 }
 

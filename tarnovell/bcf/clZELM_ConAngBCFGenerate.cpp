@@ -52,9 +52,10 @@ bool clZELM_ConAngBCF::Generate() {
       return false;
     }
   }
-  // A set the pair cannot take (web cleats in a sloped beam's flange; the dialog has refused it at Apply and OK, a
-  // stored one before anything was cleared, but a copy meets its pair only here) is refused before anything is built.
-  common::RefuseStoredValue(RefusedWebCleatsOnSlope(StoredParamValue));
+  // A set the pair cannot take (web cleats in a sloped beam's flange or in its flange bolts' washers and nuts; the
+  // dialog has refused it at Apply and OK, a stored one before anything was cleared, but a copy meets its pair only
+  // here) is refused before anything is built.
+  common::RefuseStoredValue(RefusedWebCleatsOnSlope(StoredParamValue, true));
   common::GenerationScope scope;
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
   scope.session = checked(env.NewRegenSession());

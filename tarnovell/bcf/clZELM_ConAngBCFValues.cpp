@@ -185,7 +185,8 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamR
                        column, beam))
       return r;
   }
-  return std::nullopt;
+  // Every bolt on its cleat: the web cleats' legs must leave the flange cleats' bolts their washers and nuts.
+  return RefusedWebCleatsOnSlope(read, true);
 }
 
 std::optional<std::string> clZELM_ConAngBCF::RefusedUnderFoldedLegs(const CleatParamReader& read,

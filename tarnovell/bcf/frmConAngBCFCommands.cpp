@@ -206,6 +206,7 @@ void frmConAngBCF::sectionChanged(bool flange) {
       half(c.ctDistRowsFAng, c.ctLenLowAng->NumericValue());
       txtDistAxes_Change();
       holesClearOfHeels(true);
+      followOffsetClearOfSlope();
     }
     return;
   }
@@ -254,6 +255,7 @@ void frmConAngBCF::sectionChanged(bool flange) {
     txtDistAxes_Change();
     EnableByCleats();
     holesClearOfHeels(true);
+    followOffsetClearOfSlope();
   }
 }
 

@@ -257,10 +257,28 @@ void frmConAngBCF::wireLines() {
   };
   for (const Wiring& w : wiring) {
     const Line line = w.line;
-    text(w.count).Change = [this, line] { countChanged(line); };
-    text(w.list).Change = [this, line] { listChanged(line); };
-    text(w.first).Change = [this, line] { edgeChanged(line, true); };
-    text(w.last).Change = [this, line] { edgeChanged(line, false); };
+    // The flange cleats' bolts through the beam's flanges take room inside the beam that the web cleats must leave
+    // them: the offset proposed clear of it follows their lines.
+    const bool flangeBolts = line == Line::FRows || line == Line::FCols;
+    const auto follow = [this, flangeBolts] {
+      if (flangeBolts) followOffsetClearOfSlope();
+    };
+    text(w.count).Change = [this, line, follow] {
+      countChanged(line);
+      follow();
+    };
+    text(w.list).Change = [this, line, follow] {
+      listChanged(line);
+      follow();
+    };
+    text(w.first).Change = [this, line, follow] {
+      edgeChanged(line, true);
+      follow();
+    };
+    text(w.last).Change = [this, line, follow] {
+      edgeChanged(line, false);
+      follow();
+    };
     for (const char* typed : {w.first, w.list, w.last}) linesTyped_[static_cast<int>(line)].watch(text(typed));
     int16_t& memory = edgeMemory(line);
     common::rememberTypedEdge(text(w.first), memory, 1);
@@ -407,6 +425,7 @@ void frmConAngBCF::holeEdited(int which) {
   // The column set's hole is cut in both cleats' legs on the column, each other set's in one cleat's leg on the beam.
   if (which != 1) holesClearOfHeels(false);
   if (which != 0) holesClearOfHeels(true);
+  if (which == 1) followOffsetClearOfSlope();
   // A bent web cleat's holes keep off its bends and from under a leg folded over them.
   if (which != 1 && Conn->LeftPlate != 0) holesClearOfFoldedLegs(CleatShapeOf(cboFlAng->Text()).height);
 }

@@ -55,10 +55,13 @@ void frmConAngBCF::EnableByCleats() {
          "txtRowEdgeBFA", "txtNumColCF", "spnNumColCF", "txtNumRowsCF", "spnNumRowsCF"});
 }
 
+// The offset proposed clear of a sloped beam's flanges follows the cleats chosen: a flange cleat's bolts take room
+// inside the beam that the web cleats must leave them.
 void frmConAngBCF::cleatBoxClicked() {
   DisableControl();
   EnableByCleats();
   ShowTab();
+  followOffsetClearOfSlope();
 }
 
 void frmConAngBCF::chkLeft_Click() { cleatBoxClicked(); }
@@ -125,6 +128,7 @@ void frmConAngBCF::siteOptionClicked() {
   SetBoltOptionFlags();
   DisableControl();
   ShowTab();
+  followOffsetClearOfSlope();
 }
 
 void frmConAngBCF::optBolted_Click() { siteOptionClicked(); }
@@ -171,6 +175,7 @@ void frmConAngBCF::boltDiameterChanged(int set) {
   const ParamPtr holes[3] = {c.ctHoleDiamW, c.ctHoleDiamF, c.ctHoleDiamFAng};
   BoltDiameterChanged(*checked(bolts[set]), *checked(diameters[set]), *checked(holes[set]), eventsOn(),
                       common::InchesMeasurement(uniPVEX));
+  if (set == 1) followOffsetClearOfSlope();
 }
 
 void frmConAngBCF::boltGradeChanged(int set) {

@@ -38,7 +38,10 @@ class clTarnovellBCPin_Accessor : public virtual com::Object,
   double ColumnWidth = 0, BeamHeight = 0, RealColumnWidth = 0, RealColumnHeight = 0, RealBeamWidth = 0,
          RealBeamHeight = 0;
   int16_t MasterIsPRS = 0, SlaveIsPRS = 0, MasterIsProComp = 0, SlaveIsProComp = 0, SupportDisable = 0;
-  double SlaveFlangeThickness = 0;
+  double SlaveFlangeThickness = 0, SlaveWebThickness = 0;
+  // The sine of the angle between the beam's and the column's axes: a rolled beam's sizes along the column's face
+  // are its own over it (1 for a beam built from plates, whose height is measured there).
+  double BeamAcrossColumn = 1;
   bool centreKnown = false;  // CountCentrePoint found the members meeting
 
   // The Create road: column and beam picks, qualification, the dialog. A refusal or Escape ends the command through

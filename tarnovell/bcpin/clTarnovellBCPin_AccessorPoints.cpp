@@ -63,6 +63,7 @@ int16_t clTarnovellBCPin_Accessor::PreGenerate() {
   host::ZeLMPartGeometry& c = C.host();
   host::ZeLMPartGeometry& b = B.host();
   SlaveFlangeThickness = b.ScaleFactor() * b.FlangeThickness();
+  SlaveWebThickness = b.ScaleFactor() * b.WebThickness();
   const int32_t kC = c.PartKind(), kB = b.PartKind();
   const double halfPi = Pi / 2;
 
@@ -194,7 +195,8 @@ int16_t clTarnovellBCPin_Accessor::PreGenerate() {
     RealBeamWidth = sB * b.SectionHeight();
     RealBeamHeight = sB * b.SectionWidth();
   }
-  if (SlaveIsPRS == 0) RealBeamHeight = RealBeamHeight / std::sin(g.AngleBetween(B.LocalAxis(0), C.LocalAxis(0)));
+  BeamAcrossColumn = SlaveIsPRS == 0 ? std::sin(g.AngleBetween(B.LocalAxis(0), C.LocalAxis(0))) : 1.0;
+  if (SlaveIsPRS == 0) RealBeamHeight = RealBeamHeight / BeamAcrossColumn;
   BeamHeight = RealBeamHeight;
 
   if (kB == 2) {

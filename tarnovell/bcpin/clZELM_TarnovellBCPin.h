@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/StoredValueChecks.h"
@@ -91,11 +92,32 @@ class clZELM_TarnovellBCPin : public virtual com::Object {
     double hole = 0;  // the holes' diameter
     std::string endPlateWidth, spacerWidth;
     bool spacer = false;  // the bolts pass a spacer too
+    double bolt = 0;      // the bolts' diameter
   };
   // The refusal line of bolts whose holes would be cut across an edge of the angles or the end plate they pass
   // through, nothing when every hole lies on them.
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
   BoltLayout StoredBoltLayout() const;
+  // The edges across the angle's leg (from the heel) that would put the washers and nuts of the bolts (`hole`,
+  // `bolt`; common::BoltEndsOf) onto a flange of the beam, open from the first to the second: a beam rolled a quarter
+  // turn stands its flanges beside the bolt line along the whole end plate, on the side the nuts take. Nothing for an
+  // upright beam (its flanges cross the end plate above and below the rows) or before the members are read.
+  std::optional<std::pair<double, double>> EdgesIntoBeamFlange(double hole, double bolt) const;
+  // Where the rows' washers and nuts would stand on a part of the beam crossing the end plate's other face: the
+  // flanges of an upright beam above and below the rows, the web of a beam rolled a quarter turn across their middle
+  // (where the bolt line, `columnEdge` from the angle's heel, stands within the part's width). Each as the first row's
+  // edges from the angles' top, `angleToUpper` below the beam's top, that lay a row of the spacings onto it: open.
+  struct RowStretch {
+    double from = 0, to = 0;
+    const char* onto = "";
+  };
+  std::vector<RowStretch> RowEdgesIntoBeam(double angleToUpper, const std::vector<double>& spacings,
+                                           double columnEdge, double hole, double bolt) const;
+  // The first row's edge nearest `edge` that lays no row onto the beam (RowEdgesIntoBeam) with every hole on an angle
+  // `angleLength` long, rounded outwards to the decimals shown; nothing when none does.
+  static std::optional<double> RowEdgeClearOfBeam(double edge, const std::vector<RowStretch>& into,
+                                                  const std::vector<double>& spacings, double angleLength,
+                                                  double hole);
   void FillFamilies();
   int32_t FamilyId(const std::string& name) const;
 

@@ -2,7 +2,11 @@
 // checked at Apply, OK and Define new (the dialog's fields) and before a dialog-less command clears anything (the
 // stored set).
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
+#include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
 #include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
@@ -80,7 +84,71 @@ clZELM_TarnovellBCPin::BoltLayout clZELM_TarnovellBCPin::StoredBoltLayout() cons
                     text(cttxtEndPlateToUpper), text(cttxtEndPlateLenght),
                     cttxtHoleDiam ? cttxtHoleDiam->NumericValue() : 0.0,
                     text(cttxtEndPlateWidth),   text(cttxtSpacerWidth),
-                    ctchkSpacer && bcpin::isChecked(ctchkSpacer)};
+                    ctchkSpacer && bcpin::isChecked(ctchkSpacer),
+                    ctcboBoltDiamBC ? ctcboBoltDiamBC->NumericValue() : 0.0};
+}
+
+std::optional<std::pair<double, double>> clZELM_TarnovellBCPin::EdgesIntoBeamFlange(double hole, double bolt) const {
+  if (!access || access->MasterParalelToY != 0 || access->SlaveIsPRS != 0) return std::nullopt;
+  // Rolled, the beam's depth lies across the end plate: each flange stands half of it out from the middle, where the
+  // angles' heels stand half the column's width out, the flange's thickness inwards from there.
+  const double rim = common::BoltEndsOf(hole, bolt).radius;
+  if (!(rim > 0) || !(access->RealBeamWidth > 0)) return std::nullopt;
+  const double outer = access->RealBeamWidth / 2 - access->ColumnWidth / 2;
+  return std::pair{outer - access->SlaveFlangeThickness - rim, outer + rim};
+}
+
+std::vector<clZELM_TarnovellBCPin::RowStretch> clZELM_TarnovellBCPin::RowEdgesIntoBeam(
+    double angleToUpper, const std::vector<double>& spacings, double columnEdge, double hole, double bolt) const {
+  std::vector<RowStretch> out;
+  if (!access || access->SlaveIsPRS != 0 || !(access->BeamAcrossColumn > 0)) return out;
+  const common::BoltEnds ends = common::BoltEndsOf(hole, bolt);
+  if (!(ends.radius > 0)) return out;
+  // A sloped beam's parts cross the end plate at the slope: thicker along it by the slope's secant, and leaning
+  // nearer a row by its tangent over the depth the nut (or, within its own radius, the bolt's end) takes.
+  const double across = access->BeamAcrossColumn;
+  const double lean = std::sqrt(std::max(0.0, 1 - across * across)) / across;
+  const double reach = std::max(ends.radius + ends.nut * lean, ends.endRadius + ends.end * lean);
+  const double line = access->ColumnWidth / 2 + columnEdge, height = access->RealBeamHeight;
+  std::vector<RowStretch> parts;
+  if (access->MasterParalelToY != 0) {
+    if (line - ends.radius < access->RealBeamWidth / 2) {
+      const double flange = access->SlaveFlangeThickness / across;
+      parts.push_back({-std::numeric_limits<double>::infinity(), flange + reach, "a flange of the beam"});
+      parts.push_back({height - flange - reach, std::numeric_limits<double>::infinity(), "a flange of the beam"});
+    }
+  } else if (line - ends.radius < access->RealBeamWidth / 2 - access->SlaveFlangeThickness) {
+    const double web = access->SlaveWebThickness / across / 2;
+    parts.push_back({height / 2 - web - reach, height / 2 + web + reach, "the beam's web"});
+  }
+  std::vector<double> rows{0.0};
+  for (double d : spacings) rows.push_back(rows.back() + d);
+  for (const RowStretch& p : parts)
+    for (double r : rows) out.push_back({p.from - angleToUpper - r, p.to - angleToUpper - r, p.onto});
+  return out;
+}
+
+std::optional<double> clZELM_TarnovellBCPin::RowEdgeClearOfBeam(double edge, const std::vector<RowStretch>& into,
+                                                                const std::vector<double>& spacings,
+                                                                double angleLength, double hole) {
+  double span = 0;
+  for (double d : spacings) span += d;
+  const int decimals = common::DisplayDecimals();
+  const auto clear = [&](double e) {
+    if (e < hole / 2 - 1e-9 || e + span + hole / 2 > angleLength + 1e-9) return false;
+    for (const RowStretch& s : into)
+      if (e > s.from + 1e-9 && e < s.to - 1e-9) return false;
+    return true;
+  };
+  std::optional<double> best;
+  for (const RowStretch& s : into)
+    for (double end : {s.from, s.to}) {
+      if (!std::isfinite(end)) continue;
+      const double shown =
+          end > edge ? common::ShownLowerBound(end, decimals) : common::ShownUpperBound(end, decimals);
+      if (clear(shown) && (!best || std::fabs(shown - edge) < std::fabs(*best - edge))) best = shown;
+    }
+  return best;
 }
 
 std::optional<std::string> clZELM_TarnovellBCPin::RefusedBoltLayout(const BoltLayout& layout) const {
@@ -109,6 +177,10 @@ std::optional<std::string> clZELM_TarnovellBCPin::RefusedBoltLayout(const BoltLa
   // The bolt across the leg stands from the heel: its hole lies on the leg's flat, clear of the root beside the
   // other leg.
   if (auto r = common::RefusedInAngleRoot(columns, vb::Val(layout.columnEdge), angle->flat, layout.hole)) return r;
+  // The bolts' washers and nuts on the angle's face sit beside its other leg, welded to the column.
+  const double otherLeg = common::AngleLegThicknessOf(*checked(gMacroEnv), layout.angleSection);
+  if (auto r = common::RefusedBesideOtherLeg(columns, vb::Val(layout.columnEdge), otherLeg, layout.hole, layout.bolt))
+    return r;
   // The same bolt passes the end plate (and the spacer), centred on the angles' middle, where each angle's heel stands
   // half the column's width out: measured from that heel the plate reaches (width - column) / 2 out. The line cannot
   // move in past the root, so the plate's width is named as the other mend. Why: an L 150x15 on the default plate
@@ -123,7 +195,38 @@ std::optional<std::string> clZELM_TarnovellBCPin::RefusedBoltLayout(const BoltLa
            vb::CStr(common::ShownLowerBound(column + 2 * edge + layout.hole, common::DisplayDecimals()));
   };
   if (auto r = acrossPlate("end plate", layout.endPlateWidth)) return r;
-  return layout.spacer ? acrossPlate("spacer", layout.spacerWidth) : std::nullopt;
+  if (layout.spacer)
+    if (auto r = acrossPlate("spacer", layout.spacerWidth)) return r;
+  // On the end plate's other face the beam's parts crossing it take no row's washers and nuts.
+  const double rowEdge = vb::Val(layout.rowEdge);
+  const std::vector<RowStretch> rowsInto =
+      RowEdgesIntoBeam(vb::Val(layout.angleToUpper), d, edge, layout.hole, layout.bolt);
+  for (const RowStretch& s : rowsInto)
+    if (rowEdge > s.from + 1e-9 && rowEdge < s.to - 1e-9) {
+      const std::optional<double> clear =
+          RowEdgeClearOfBeam(rowEdge, rowsInto, d, vb::Val(layout.angleLength), layout.hole);
+      const double bound = clear ? *clear : std::isfinite(s.to) ? s.to : s.from;
+      return common::BoltEndsRefusal(std::string(kPage) + ", rows", rowEdge, layout.hole, layout.bolt, s.onto,
+                                     bound > rowEdge, bound);
+    }
+  // On the end plate's other face the beam, rolled, stands a flange beside the line: the washers and nuts sit clear of
+  // it nearer the column, or beyond it where the angle's leg and the plate reach that far. Why: W12X26 rolled onto a
+  // W12X40 in an inch drawing stood its flange 0.44 into the washers of bolts 1.5 from the heel; 1.13 clears it.
+  if (const auto into = EdgesIntoBeamFlange(layout.hole, layout.bolt);
+      into && edge > into->first + 1e-9 && edge < into->second - 1e-9) {
+    // Nearer the column where the hole stays off the root and the washers beside the other leg, else beyond the
+    // flange (where the end plate may need widening, which its own check names).
+    const int decimals = common::DisplayDecimals();
+    const double within = common::ShownUpperBound(into->first, decimals);
+    const double beyond = common::ShownLowerBound(into->second, decimals);
+    const double least =
+        common::LeastEdgeBeyond(common::FlatForBoltEnds(angle->flat, otherLeg, layout.hole, layout.bolt), layout.hole);
+    const bool outwards = beyond + layout.hole / 2 <= angle->width &&
+                          (within < least - 1e-9 || edge > (into->first + into->second) / 2);
+    return common::BoltEndsRefusal(columns, edge, layout.hole, layout.bolt, "a flange of the beam", outwards,
+                                   outwards ? into->second : into->first);
+  }
+  return std::nullopt;
 }
 
 void clZELM_TarnovellBCPin::RefuseUnusableStoredValues() const { common::RefuseStoredValue(RefusedStoredValue()); }

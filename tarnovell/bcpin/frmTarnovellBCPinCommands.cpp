@@ -52,7 +52,7 @@ bool pinFieldsAllowedOrThrow(frmTarnovellBCPin& dialog, bool generating) {
                                                 dialog.txtEndPlateToUpper->Text(), dialog.txtEndPlateLenght->Text(),
                                                 vb::Val(dialog.txtHoleDiam->Text()),
                                                 dialog.txtEndPlateWidth->Text(),    dialog.txtSpacerWidth->Text(),
-                                                dialog.chkSpacer->Value().toBool()};
+                                                dialog.chkSpacer->Value().toBool(),  bolt->NumericValue()};
   if (auto refusal = dialog.Conn->RefusedBoltLayout(shown)) {
     common::PrintIncorrectData(*refusal);
     return false;

@@ -2,11 +2,14 @@
 // width, the gap against spacer and support, the bolt and hole diameters, the lists and presets. Every guard and the
 // events switch are given back on every way out, a failing host call included, so the dialog never goes dead.
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
 #include "common/StoredValueChecks.h"
+#include "common/ValueRanges.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -128,6 +131,22 @@ void frmTarnovellBCPin::centreRowsAsShown() {
     up = vb::Round(std::floor(steps / 2) * step, uniPrec);
     down = vb::Round((steps - std::floor(steps / 2)) * step, uniPrec);
   }
+  // Centred rows that would stand their washers and nuts on a part of the beam crossing the end plate's other face
+  // (the web of a beam rolled a quarter turn runs across their middle) move to the nearest edge that clears it.
+  std::vector<double> spacings;
+  for (int16_t i = 0; i <= n && i < static_cast<int16_t>(d.size()); ++i) spacings.push_back(d[i]);
+  const auto into = Conn->RowEdgesIntoBeam(Conn->cttxtAngleToUpper->NumericValue(), spacings,
+                                           Conn->cttxtColRight->NumericValue(), Conn->cttxtHoleDiam->NumericValue(),
+                                           Conn->ctcboBoltDiamBC->NumericValue());
+  for (const clZELM_TarnovellBCPin::RowStretch& s : into)
+    if (up > s.from + 1e-9 && up < s.to - 1e-9) {
+      if (const auto clear = clZELM_TarnovellBCPin::RowEdgeClearOfBeam(up, into, spacings, angle,
+                                                                        Conn->cttxtHoleDiam->NumericValue())) {
+        up = *clear;
+        down = vb::Round(rest - up, uniPrec);
+      }
+      break;
+    }
   Conn->cttxtRowMidle->Edited(false);
   pinWrite(Conn->cttxtRowUp, up, uniPrec);
   pinWrite(Conn->cttxtRowDown, down, uniPrec);
@@ -258,16 +277,37 @@ void frmTarnovellBCPin::RecountEdgePair(forms::ComboBox& combo, const ParamPtr& 
     // moves to the least edge that clears the root, the edge from the toe taking the rest (L 50x5 to L 100x10 kept
     // the line 25 from the heel, its 18 hole 6 into the root, where the flat begins at 22). A typed or stored line
     // stays, and so does one whose hole fits between the root and the toe nowhere: OK names the edge that fits.
-    double hole = 0, edge = 0;
+    // The washers and nuts on the angle's face sit beside its other leg as well (common::FlatForBoltEnds).
+    double hole = 0, bolt = 0, edge = 0, otherLeg = 0;
     rn.get(hole, [&] { return Conn->cttxtHoleDiam->NumericValue(); });
+    rn.get(bolt, [&] { return Conn->ctcboBoltDiamBC->NumericValue(); });
+    rn.get(otherLeg, [&] { return common::AngleLegThicknessOf(*checked(gMacroEnv), combo.Text()); });
     rn.get(edge, [&] { return pinRead(second); });
-    if (!boltLineTyped_.typed() && !common::HolesClearOfEnds(edge, W - edge, flat, hole)) {
-      const double least = common::LeastEdgeBeyond(flat, hole);
-      if (common::HolesClearOfEnds(least, W - least, flat, hole)) {
-        put(second, least);
-        put(first, W - least);
-      }
+    const double clearFrom = common::FlatForBoltEnds(flat, otherLeg, hole, bolt);
+    if (boltLineTyped_.typed()) return;
+    const auto lay = [&](double e) {
+      put(second, e);
+      put(first, W - e);
+      edge = e;
+    };
+    if (!common::HolesClearOfEnds(edge, W - edge, clearFrom, hole)) {
+      const double least = common::LeastEdgeBeyond(clearFrom, hole);
+      if (common::HolesClearOfEnds(least, W - least, clearFrom, hole)) lay(least);
     }
+    // On a beam rolled a quarter turn a flange stands beside the line on the end plate's other face: a proposed line
+    // whose washers and nuts would stand on it moves in to the most edge that clears it, else out beyond it where the
+    // leg and the end plate hold the hole (W12X26 rolled onto a W12X40: 1.13 in place of 1.5).
+    std::optional<std::pair<double, double>> into;
+    rn.get(into, [&] { return Conn->EdgesIntoBeamFlange(hole, bolt); });
+    if (!into || !(edge > into->first && edge < into->second)) return;
+    const int decimals = common::DisplayDecimals();
+    double plate = 0, column = 0;
+    rn.get(plate, [&] { return Conn->cttxtEndPlateWidth->NumericValue(); });
+    rn.get(column, [&] { return Conn->access ? Conn->access->ColumnWidth : 0.0; });
+    const double in = common::ShownUpperBound(into->first, decimals);
+    const double out = common::ShownLowerBound(into->second, decimals);
+    if (common::HolesClearOfEnds(in, W - in, clearFrom, hole)) lay(in);
+    else if (common::HolesClearOfEnds(out, W - out, clearFrom, hole) && column + 2 * out + hole <= plate) lay(out);
   }
 }
 

@@ -6,23 +6,13 @@
 // Update stored and changes nothing.
 #include <cmath>
 
-#include "platform/com/vb.h"
-
 namespace tarnovell::bcw2 {
 
-// The room a web cleat leaves in its beam's clear height; inches to one decimal, as the dialog has always shown it.
-inline double freeHeight(double clearHeight, double cleatLength, bool imperial) {
-  const double F = clearHeight - cleatLength;
-  return imperial ? vb::Round(F, 1) : F;
-}
-
-// How far a web cleat stands below its upper offset: an inch drawing shows the free height to one decimal, while the
-// cleat stands by its centre offset in the true one. The column web rows, laid from the beam's top by the upper offset
-// and their first edge, take it with them so that they stand centred on the cleat: a W12X26 beam's L3X3X1/4 cleat
-// 4.72 long has an upper offset of 3.75 shown and stands 3.74 below the beam's top, and its rows stood 0.01 low.
-inline double upperOffsetSlack(double clearHeight, double cleatLength, bool imperial) {
-  return (clearHeight - cleatLength - freeHeight(clearHeight, cleatLength, imperial)) / 2;
-}
+// The room a web cleat leaves in its beam's clear height, unrounded in both units: the offsets worked out of it are
+// rounded once, as their boxes show them (`common::DerivedLengthAsShown`). Why: an inch drawing's free height rounded
+// to one decimal first showed an upper offset of 3.75 and the web rows' upper distance 4.91 for a cleat standing 3.74
+// below the beam's top, its rows 4.90.
+inline double freeHeight(double clearHeight, double cleatLength) { return clearHeight - cleatLength; }
 
 // Upper and lower offsets of a web cleat standing `centre` above the middle of the free height F.
 inline double upperOffset(double F, double centre) { return F / 2 - centre; }

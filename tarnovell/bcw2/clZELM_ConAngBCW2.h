@@ -615,9 +615,6 @@ class clZELM_ConAngBCW2 {
   // another section since the set was stored keeps its cleat centred as stored, and the bolts that are measured
   // from the beam's top follow the cleat.
   void SettleWebCleatPositions();
-  // How far beam `beam`'s web cleat of section `section` (its length as the parameter holds it) stands below its
-  // shown upper offset (`bcw2::upperOffsetSlack`): the column web rows' level takes it with it.
-  double UpperOffsetSlack(int beam, const std::string& section, bool imperial);
   // Whether beam 2 takes beam 1's slotted holes: the symmetry switch on, and the beams alike as the analysis found
   // them (or not read). The switch is the detailer's choice and stays stored on beams not alike (another section,
   // another angle to the column): side 2 then keeps its own values, and beams alike again follow it again.

@@ -92,7 +92,7 @@ void clZELM_ConAngBCW2::SettleWebCleatPositions() {
     std::string section;
     rn.get(section, [&] { return bcw2::text(byName(f.section)); });
     const double length = CleatLength(section, byName(f.length));
-    const double F = bcw2::freeHeight(beam == 1 ? HieghtFirstBeam : HieghtSecondBeam, length, imperial);
+    const double F = bcw2::freeHeight(beam == 1 ? HieghtFirstBeam : HieghtSecondBeam, length);
     size(beam == 1 ? BCW2Size::H1 : BCW2Size::H2) = F;
     const double centre = value(f.centre);
     rn([&] { WriteDerivedLength(byName(f.upper), bcw2::upperOffset(F, centre), imperial); });
@@ -103,18 +103,10 @@ void clZELM_ConAngBCW2::SettleWebCleatPositions() {
     rn([&] { WriteDerivedLength(byName(f.rowUpper), value(f.upper) + value(f.rowEdge), imperial); });
   }
   const int rowsBeam = ColumnRowsBeam();
-  std::string section;
-  rn.get(section, [&] { return bcw2::text(byName(WebCleatFieldsOf(rowsBeam).section)); });
-  const double slack = UpperOffsetSlack(rowsBeam, section, imperial);
   rn([&] {
-    WriteDerivedLength(byName(kColumnRowLevel),
-                       value(WebCleatFieldsOf(rowsBeam).upper) + slack + value(kColumnRowEdge), imperial);
+    WriteDerivedLength(byName(kColumnRowLevel), value(WebCleatFieldsOf(rowsBeam).upper) + value(kColumnRowEdge),
+                       imperial);
   });
-}
-
-double clZELM_ConAngBCW2::UpperOffsetSlack(int beam, const std::string& section, bool imperial) {
-  const double length = CleatLength(section, byName(WebCleatFieldsOf(beam).length));
-  return bcw2::upperOffsetSlack(beam == 1 ? HieghtFirstBeam : HieghtSecondBeam, length, imperial);
 }
 
 bool clZELM_ConAngBCW2::SymmetryApplies() {

@@ -157,12 +157,8 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // Restores the offsets of a web cleat after one input changed (kind 1 cleat length, 2 centre offset, 3 lower
   // offset, 4 section, 5 upper offset) and keeps a bent plate's radius above its thickness (kind 4; cleats 1-4).
   void RecountCleatPosition(int cleat, int kind);
-  // c := a + b (add) or a − b, and `slack` with them, written by the derived-value unit rule.
-  void CheckGapFit(const std::string& a, const std::string& b, const std::string& c, bool add, double slack = 0);
-  // How far the web cleat the column web rows hang from stands below its shown upper offset
-  // (clZELM_ConAngBCW2::UpperOffsetSlack), its section as its list shows it: the level is the offset, this and the
-  // rows' first edge.
-  double columnLevelSlack();
+  // c := a + b (add) or a − b, written by the derived-value unit rule.
+  void CheckGapFit(const std::string& a, const std::string& b, const std::string& c, bool add);
   // The six offset fields: 0 txtUpOff1, 1 txtCenterOff1, 2 txtLowOff1, 3-5 the same of beam 2.
   void offsetChanged(int row);
   void txtUpOff1_Change() { offsetChanged(0); }
@@ -343,8 +339,9 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // The engine's row of line i over the connection's parameters.
   common::BoltLine boltLine(int i);
   // Line i fitted to a leg of `length` just recounted (a default split first when asked); the last edge takes the
-  // rest. Written at the connection's precision.
-  void FitBoltLine(int i, double length, bool defaultSplit);
+  // rest. On a new length (a section, leg or length edited: `newLength`) the edges follow the line's edge memory,
+  // proposed ones centred; else the first edge is kept. Written at the connection's precision.
+  void FitBoltLine(int i, double length, bool defaultSplit, bool newLength = false);
   // Line `i`, the rows along flange cleat of beam `beam` (1 or 2) `length` long, fitted as FitBoltLine fits it to the
   // stretch of the cleat that lies on the beam's flange (`FlangeCleatOnFlange`): a cleat longer than the flange is
   // wide has its end edges take the overhang as well, so that every hole passes the flange.

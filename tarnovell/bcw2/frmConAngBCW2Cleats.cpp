@@ -119,8 +119,7 @@ void frmConAngBCW2::columnLevel() {
   // The ticks as their boxes show them.
   const char* upper = clZELM_ConAngBCW2::WebCleatFieldsOf(c.ColumnRowsBeam(true)).upper;
   rn([&] {
-    CheckGapFit(upper, clZELM_ConAngBCW2::kColumnRowEdge, clZELM_ConAngBCW2::kColumnRowLevel, true,
-                columnLevelSlack());
+    CheckGapFit(upper, clZELM_ConAngBCW2::kColumnRowEdge, clZELM_ConAngBCW2::kColumnRowLevel, true);
   });
 }
 

@@ -247,7 +247,7 @@ void frmConAngBCW2::txtColumnLeftUE_Change() {
   if (bInGapCheck != 0) return;
   rn([&] {
     CheckGapFit(clZELM_ConAngBCW2::kColumnRowLevel, clZELM_ConAngBCW2::WebCleatFieldsOf(side + 1).upper,
-                clZELM_ConAngBCW2::kColumnRowEdge, false, columnLevelSlack());
+                clZELM_ConAngBCW2::kColumnRowEdge, false);
   });
 }
 

@@ -171,7 +171,7 @@ void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSpli
     if (n == 1 && cleat >= 3)
       FitBoltLineOnFlange(k.lines[n], cleat - 2, L, defaultSplit);
     else
-      FitBoltLine(k.lines[n], L, defaultSplit);
+      FitBoltLine(k.lines[n], L, defaultSplit, true);
   }
   // The lines across the legs stand off the heel, past a rolled angle's root and a beam's end.
   holesClearOfHeels(cleat, &laid);

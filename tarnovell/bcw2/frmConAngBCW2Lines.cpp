@@ -234,6 +234,9 @@ void frmConAngBCW2::keepColumnLinesOnBothCleats() {
     // A line whose edges the user typed is theirs, for Apply and OK to judge.
     if (linesTyped_[static_cast<std::size_t>(k.line)].typed()) continue;
     std::optional<double> shift = c.ColumnEdgeShiftOntoBothCleats(k.flange, k.along, hole, dialogs::ShownParamValue);
+    // The shifts that lay every hole on both cleats, for the layout the line keeps.
+    std::optional<std::pair<double, double>> within;
+    if (shift) within = c.ColumnEdgeShiftBand(k.flange, k.along, hole, dialogs::ShownParamValue);
     // Rows along the column that no shift lays on both cleats (beam 1 sloped 30 degrees, its web cleat's upper offset
     // typed 60: two rows 60 apart want the edge at 71 on beam 2's cleat, beam 1's allows 57) keep their spacings and
     // drop rows from the far end until a shift lays the rest there.
@@ -258,12 +261,19 @@ void frmConAngBCW2::keepColumnLinesOnBothCleats() {
         fewer = text;
         kept = static_cast<int16_t>(n + 1);
         shift = by;
+        within = held;
       }
     }
-    if (!shift) continue;
-    // At the field's decimals, rounded away from where the bolts stood so that they land on the cleats.
+    if (!shift || !within) continue;
+    // The edge at a figure its field shows within the band, the nearest to where the bolts stood: the shift rounded
+    // on its own past the band's end where the edge was not a shown figure (an inch drawing's web cleats 100 apart:
+    // 0.45 where 0.34 .. 0.44 hold). Where no shown figure lies in the band, the line stays for OK to refuse, naming it.
+    double edge = 0;
+    rn([&] { edge = checked(c.byName(k.first))->NumericValue(); });
+    const double from = edge + within->first, to = edge + within->second;
+    if (!common::HoldsShownValue(from, to, c.uniPrec)) continue;
     const double by =
-        *shift > 0 ? common::ShownLowerBound(*shift, c.uniPrec) : common::ShownUpperBound(*shift, c.uniPrec);
+        (*shift > 0 ? common::ShownLowerBound(from, c.uniPrec) : common::ShownUpperBound(to, c.uniPrec)) - edge;
     // What the line spans before the move: the edges with the spacings between.
     double spanned = 0;
     rn([&] {
@@ -450,7 +460,7 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
 void frmConAngBCW2::FitBoltLineOnFlange(int i, int beam, double length, bool defaultSplit) {
   auto& c = *checked(Conn);
   const auto [from, to] = c.FlangeCleatOnFlange(beam, length);
-  FitBoltLine(i, to - from, defaultSplit);
+  FitBoltLine(i, to - from, defaultSplit, true);
   if (!(from > 0)) return;
   com::ResumeNext rn;
   const common::BoltLine l = boltLine(i);
@@ -479,9 +489,22 @@ bool frmConAngBCW2::imperialUnits() {
   return imperial;
 }
 
-void frmConAngBCW2::FitBoltLine(int i, double length, bool defaultSplit) {
+void frmConAngBCW2::FitBoltLine(int i, double length, bool defaultSplit, bool newLength) {
   com::ResumeNext rn;
-  rn([&] { common::fitToExtent(boltLine(i), length, defaultSplit, checked(Conn)->uniPrec, imperialUnits()); });
+  common::BoltLine l = boltLine(i);
+  const std::size_t at = static_cast<std::size_t>(i);
+  // On a new length the edges follow by what the user typed (the line's edge memory): an edge typed is kept, edges
+  // the dialog proposed are centred again. Why: the web rows proposed 30 / 60 / 30 for a 120 cleat kept their first
+  // edge on the cleat typed 80, the last went to -10, and OK refused two rows that fit 10 / 60 / 10.
+  if (newLength) l.edited = &lineEdited[at];
+  // A proposed group whose spacings, kept and centred, would cut a hole across an end of the new length is proposed
+  // again for it; a line the user typed into stays theirs, for Apply and OK to judge.
+  if (newLength && !defaultSplit && lineEdited[at] == 0 && !linesTyped_[at].typed()) {
+    double hole = 0;
+    rn.get(hole, [&] { return solverLine(i, lineSide(i)).hole(); });
+    rn.get(defaultSplit, [&] { return hole > 0 && common::groupOutgrowsExtent(l, length, 0, hole); });
+  }
+  rn([&] { common::fitToExtent(l, length, defaultSplit, checked(Conn)->uniPrec, imperialUnits()); });
 }
 
 double frmConAngBCW2::GetAngleSizeSum(const std::string& section) {

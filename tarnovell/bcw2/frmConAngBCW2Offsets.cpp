@@ -47,28 +47,15 @@ void frmConAngBCW2::writeDerived(const std::string& name, double v) {
   p->Refresh();
 }
 
-void frmConAngBCW2::CheckGapFit(const std::string& a, const std::string& b, const std::string& c, bool add,
-                                double slack) {
+void frmConAngBCW2::CheckGapFit(const std::string& a, const std::string& b, const std::string& c, bool add) {
   com::ResumeNext rn;
   auto& conn = *checked(Conn);
   for (const std::string* n : {&a, &b, &c}) rn([&] { checked(conn.byName(*n))->FromControl(true); });
   common::FlagOnExit<int16_t> guard(bInGapCheck, -1, 0);
   rn([&] {
     const double va = checked(conn.byName(a))->NumericValue(), vb = checked(conn.byName(b))->NumericValue();
-    writeDerived(c, add ? va + vb + slack : va - vb - slack);
+    writeDerived(c, add ? va + vb : va - vb);
   });
-}
-
-double frmConAngBCW2::columnLevelSlack() {
-  com::ResumeNext rn;
-  auto& c = *checked(Conn);
-  const int beam = c.ColumnRowsBeam(true);
-  double slack = 0;
-  rn.get(slack, [&] {
-    return c.UpperOffsetSlack(beam, ctl<forms::ComboBox>(beam == 1 ? "cmbAngleSide1" : "cmbAngleSide2").Text(),
-                              common::InchesMeasurement(uniMeasurement));
-  });
-  return slack;
 }
 
 void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
@@ -111,7 +98,7 @@ void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
   const clZELM_ConAngBCW2::WebCleatFields& f = clZELM_ConAngBCW2::WebCleatFieldsOf(cleat);
   double length = 0;
   rn.get(length, [&] { return c.CleatLength(list.Text(), c.byName(f.length)); });
-  const double F = bcw2::freeHeight(cleat == 1 ? c.HieghtFirstBeam : c.HieghtSecondBeam, length, imperial);
+  const double F = bcw2::freeHeight(cleat == 1 ? c.HieghtFirstBeam : c.HieghtSecondBeam, length);
   c.size(cleat == 1 ? BCW2Size::H1 : BCW2Size::H2) = F;
   auto value = [&](const std::string& name) {
     double v = 0;
@@ -181,8 +168,7 @@ void frmConAngBCW2::upperOffsetFollowers(int cleat) {
   if (cleat == 2 && c.ColumnRowsBeam() != 2) return;
   if (bInGapCheck == 0)
     rn([&] {
-      CheckGapFit(f.upper, clZELM_ConAngBCW2::kColumnRowEdge, clZELM_ConAngBCW2::kColumnRowLevel, true,
-                  columnLevelSlack());
+      CheckGapFit(f.upper, clZELM_ConAngBCW2::kColumnRowEdge, clZELM_ConAngBCW2::kColumnRowLevel, true);
     });
 }
 

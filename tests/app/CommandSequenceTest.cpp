@@ -225,7 +225,8 @@ json membersOf(const json& model, const std::vector<std::string>& members) {
 }
 
 // What a check found that it had not found before a step: a copy answers for what it built, not for a connection
-// left as built on members changed since (a command rebuilds that one).
+// left as built on members changed since (a command rebuilds that one), in every list the verdict reads. (The rims
+// of StifAngFlan's web bolts, left on a secondary sloped since, stood in its flange and were laid at a Copy's door.)
 tqtest::ModelFindings newSince(tqtest::ModelFindings f, const tqtest::ModelFindings& before) {
   const auto drop = [](std::vector<std::string>& lines, const std::vector<std::string>& old) {
     std::erase_if(lines, [&](const std::string& line) { return std::find(old.begin(), old.end(), line) != old.end(); });
@@ -238,6 +239,9 @@ tqtest::ModelFindings newSince(tqtest::ModelFindings f, const tqtest::ModelFindi
   drop(f.contacts, before.contacts);
   drop(f.held, before.held);
   drop(f.holes, before.holes);
+  drop(f.sharedHoles, before.sharedHoles);
+  drop(f.outlines, before.outlines);
+  drop(f.headRoom, before.headRoom);
   return f;
 }
 

@@ -15,7 +15,9 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -265,6 +267,92 @@ TEST(DefaultsInBothUnitsBCW2, WebCleatGroupsCentredOnTheirCleats) {
       }
     }
     EXPECT_GE(groups, 6) << "the beams' rows and the column's through the web cleats\n" << row.run.out;
+  }
+}
+
+// A text box as `dialog show` printed it last: its text and the decimals its binding shows.
+struct ShownBox {
+  std::string text;
+  int decimals = 0;
+};
+ShownBox lastShown(const std::string& transcript, const std::string& box) {
+  static const std::regex line(R"re(^\[show \w+\] (\w+) TextBox "([^"]*)" .* decimals (-?\d+)$)re");
+  ShownBox out;
+  std::istringstream in(transcript);
+  for (std::string l; std::getline(in, l);) {
+    std::smatch m;
+    if (std::regex_match(l, m, line) && m[1] == box) out = {m[2], std::stoi(m[3])};
+  }
+  return out;
+}
+
+// BCW2's defaults on its sample pair, metric and inch: each distance the dialog shows from a beam's top (the web cleat's
+// upper offset, its rows' upper distance, the column web rows' level) is where the build puts the cleat's top or the
+// top row, to the decimals the box shows. In an inch drawing the free height was rounded to one decimal first: a
+// W12X26 beam's cleat 4.72 long showed an upper offset of 3.75 and rows 4.91 down, built 3.74 and 4.90 down.
+TEST(DefaultsInBothUnitsBCW2, DistancesFromTheBeamsTopShownAsBuilt) {
+  struct Shown {
+    const char* box;
+    int beam;    // 0 beam 1, 1 beam 2: the beam whose top it is measured from
+    bool cleat;  // the cleat's top, else the top row
+    bool column;  // the column's rows through the web cleats, else the beam's
+  };
+  constexpr Shown kShown[] = {{"txtUpOff1", 0, true, false},
+                              {"txtUpOff2", 1, true, false},
+                              {"txtFlangeUpSideWeb1", 0, false, false},
+                              {"txtFlangeUpSideWeb2", 1, false, false},
+                              {"txtColumnLeftUE", 0, false, true}};
+  for (const bool inches : {false, true}) {
+    SCOPED_TRACE(inches ? "inches" : "millimetres");
+    Place place;
+    for (const Shown& s : kShown) place.actions.push_back(std::string("dialog show ") + s.box);
+    const DefaultsCase c{std::string("BCW2_fromTop") + (inches ? "_Inches" : "_Millimetres"),
+                         &tqtest::connection_types::kBCW2, inches, place};
+    const PlayedRow row = play(c);
+    ASSERT_TRUE(proposalFaults(c, row).empty()) << tqtest::listed(proposalFaults(c, row)) << row.run.out;
+    // Each picked member by id: the column, then the two beams, level, their reference line at mid-depth.
+    std::vector<int64_t> ids;
+    std::vector<double> tops;
+    for (const char* alias : tqtest::connection_types::kBCW2.members)
+      for (const json& m : row.after["members"]) {
+        if (m["alias"].get<std::string>() != alias) continue;
+        ids.push_back(m["id"].get<int64_t>());
+        const hostsim::SectionRecord* section = hostsim::SectionTable::standard().find(m["section"].get<std::string>());
+        ASSERT_NE(section, nullptr) << m["section"];
+        const double scale = section->inch == inches ? 1.0 : section->inch ? 25.4 : 1 / 25.4;
+        tops.push_back(m["start"][2].get<double>() + section->h * scale / 2);
+      }
+    ASSERT_EQ(ids.size(), 3u);
+    // The web cleats run along the column: their tops by id.
+    std::map<int64_t, double> cleatTops;
+    for (const json& p : row.after["parts"])
+      if (p.value("kind", std::string()) == "profile" &&
+          std::fabs(p["start"][2].get<double>() - p["end"][2].get<double>()) > 1e-6)
+        cleatTops[p["id"].get<int64_t>()] = std::max(p["start"][2].get<double>(), p["end"][2].get<double>());
+    for (const Shown& s : kShown) {
+      SCOPED_TRACE(s.box);
+      const ShownBox shown = lastShown(row.run.out, s.box);
+      ASSERT_FALSE(shown.text.empty()) << row.run.out;
+      const double top = tops[static_cast<std::size_t>(s.beam) + 1];
+      // The group through the beam's web cleat (or the column's through it) and that cleat: their highest points.
+      std::optional<double> built;
+      for (const json& g : row.after["boltGroups"]) {
+        const std::vector<int64_t> parts = g["parts"].get<std::vector<int64_t>>();
+        const auto has = [&](int64_t id) { return std::find(parts.begin(), parts.end(), id) != parts.end(); };
+        if (!has(ids[s.column ? 0 : static_cast<std::size_t>(s.beam) + 1])) continue;
+        for (const int64_t part : parts) {
+          const auto cleat = cleatTops.find(part);
+          if (cleat == cleatTops.end() || std::fabs(top - cleat->second) > std::fabs(tops[2 - s.beam] - cleat->second))
+            continue;
+          double highest = -std::numeric_limits<double>::infinity();
+          for (const json& at : g["positions"]) highest = std::max(highest, at[2].get<double>());
+          built = top - (s.cleat ? cleat->second : highest);
+        }
+      }
+      ASSERT_TRUE(built.has_value()) << row.run.out;
+      EXPECT_LE(std::fabs(std::stod(shown.text) - *built), 0.5 * std::pow(10.0, -shown.decimals) + 1e-9)
+          << "shown " << shown.text << ", built " << *built;
+    }
   }
 }
 

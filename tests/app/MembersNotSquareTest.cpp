@@ -196,6 +196,13 @@ INSTANTIATE_TEST_SUITE_P(TubeRolled, MembersNotSquare, ::testing::ValuesIn(kTube
 // beam's depth) do not.
 const std::string kPinUpdate = "connection 8 members C1 B7\nrun Tarnovell1.TarnovellBCPinUpdate";
 const std::string kPinCreate = "pick C1\npick B4\narun Tarnovell1.TarnovellBCPinCreate\ndialog click btnOK";
+std::string pinCreateTyped(const std::string& action) {
+  return "pick C1\npick B4\narun Tarnovell1.TarnovellBCPinCreate\n" + action + "\ndialog click btnOK";
+}
+const MemberEdit deeperRolled = [](json& m, const char* joint, const char* far) {
+  m["section"] = "IPE 400";
+  rolled(90)(m, joint, far);
+};
 const std::string kOutsidePlanWindow = "The beam must meet a face of the column within 15 degrees of square in plan";
 const std::string kRowsOffThePlate =
     "Holes/Bolts, rows: Bolt spacing adding up to 160 puts a bolt with a hole (diameter 18) past the end plate's "
@@ -211,6 +218,18 @@ const VariantCase kPinnedBeamNotSquare[] = {
     {"PinCreateTurnedMinus20", "bcpin.json", "B4", turnedInPlan(-20), kPinCreate, false, kOutsidePlanWindow},
     {"PinCreateSlopedPlus10", "bcpin.json", "B4", sloped(10), kPinCreate, true, ""},
     {"PinCreateRolled90", "bcpin.json", "B4", rolled(90), kPinCreate, true, ""},
+    // An IPE 400 rolled stands its flanges 50 beyond the angles' heels and its web across the rows' middle: the
+    // dialog lays the line across the leg and the rows clear of their washers and nuts, and refuses a figure typed
+    // into them with the bound that clears them.
+    {"PinCreateDeeperRolled90", "bcpin.json", "B4", deeperRolled, kPinCreate, true, ""},
+    {"PinCreateDeeperRolled90LineTyped", "bcpin.json", "B4", deeperRolled,
+     pinCreateTyped("dialog set txtColRight 35"), false,
+     "Holes/Bolts, columns: Edge distance 35 puts the washer and nut of a bolt (diameter 16) onto a flange of the "
+     "beam: at most 21"},
+    {"PinCreateDeeperRolled90RowTyped", "bcpin.json", "B4", deeperRolled, pinCreateTyped("dialog set txtRowUp 40"),
+     false,
+     "Holes/Bolts, rows: Edge distance 40 puts the washer and nut of a bolt (diameter 16) onto the beam's web: at "
+     "most 27"},
 };
 INSTANTIATE_TEST_SUITE_P(PinnedBeamNotSquare, MembersNotSquare, ::testing::ValuesIn(kPinnedBeamNotSquare),
                          [](const auto& info) { return info.param.name; });
@@ -326,10 +345,14 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"VertReversedCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40), kVertReversedCreate, true, ""},
     {"VertCentreCreateTurnedMinus40", "stif_ang_vert.json", "S3", turnedInPlan(-40), kVertCentreCreate, true, ""},
     // Turned 40 degrees the dialog opens on the angle reversed (the defaults' L 50x5 laps the stiffener only so); an
-    // L 80x8 chosen then, reversed, laps the 90 wide stiffener by 16.34 at the gap proposed (39): no column lays its
-    // hole on both there, and the refusal names the gaps that do; typed 36, it builds.
+    // L 80x8 chosen then, reversed, laps the 90 wide stiffener by 16.34 at the gap the section's leg moves the
+    // proposal to (39): the gap proposed follows to the nearest that lays the column's hole on both, and it builds
+    // (the dialog kept 39 and OK refused it, "allowed -14 .. 36"); a gap typed 39 is refused naming those gaps, and
+    // 36 typed builds.
     {"VertLongLegCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40),
-     vertCreate("dialog choose cboTypAng L 80x8\n"), false,
+     vertCreate("dialog choose cboTypAng L 80x8\n"), true, ""},
+    {"VertLongLegGapTypedCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40),
+     vertCreate("dialog choose cboTypAng L 80x8\ndialog set txtGap 39\n"), false,
      "Stiffener, Gap: allowed -14 .. 36 to lap the stiffener with the angle's leg by the hole of the bolt through "
      "both (at this gap it laps it by 16.34, less than the hole's diameter 18)"},
     {"VertLongLegGapNamedCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40),
@@ -350,6 +373,14 @@ const VariantCase kStiffenerTurnedInPlan[] = {
      kVertLegInTheWeb},
     {"VertWidestLegGapTypedCreateSquare", "stif_ang_vert.json", "S3", turnedInPlan(0),
      vertCreate("dialog choose cboTypAng L 100x10\ndialog set txtGap 11\n"), true, ""},
+    // At that gap the leg's toe stands 0.7 off the main web: a column 10 from the toe had the web 4.5 inside its nut's
+    // rim. The dialog proposes the column beyond the rim; one typed nearer is refused naming the edge that clears.
+    {"VertWidestLegGapTypedColumnTypedCreateSquare", "stif_ang_vert.json", "S3", turnedInPlan(0),
+     vertCreate("dialog choose cboTypAng L 100x10\ndialog set txtGap 11\ndialog set txtColEdgeL 10\n"), false,
+     "Bolt column across the leg: Edge distance 10 puts the washer and nut of a bolt (diameter 16) onto the main "
+     "beam's web: at least 15"},
+    {"VertWidestLegGapTypedColumnClearCreateSquare", "stif_ang_vert.json", "S3", turnedInPlan(0),
+     vertCreate("dialog choose cboTypAng L 100x10\ndialog set txtGap 11\ndialog set txtColEdgeL 15\n"), true, ""},
     {"FlanCreateTurnedPlus10", "stif_ang_flan.json", "S4", turnedInPlan(10), kFlanCreate, true, ""},
     {"FlanCreateTurnedMinus30", "stif_ang_flan.json", "S4", turnedInPlan(-30), kFlanCreate, true, ""},
 };
@@ -395,6 +426,16 @@ const VariantCase kColumnCleatSloped[] = {
      columnCleatCreate("BCF", "dialog set txtLenFlAng 160\n"), true, ""},
     {"BCFCreateSlopedPlus30HeavierWebCleats", "bcf.json", "B5", sloped(30),
      columnCleatCreate("BCF", "dialog choose cboFlAng L 90x9\ndialog set txtLenFlAng 180\n"), true, ""},
+    {"BCFCreateSlopedMinus30HeavierWebCleats", "bcf.json", "B5", sloped(-30),
+     columnCleatCreate("BCF", "dialog choose cboFlAng L 90x9\ndialog set txtLenFlAng 180\n"), true, ""},
+    // The heavier cleats' legs on the web reach over the lower flange cleat's bolts: clear of the flange, the offset
+    // the lighter cleats took lays them into those bolts' washers and nuts.
+    {"BCFCreateSlopedPlus30HeavierWebCleatsOffsetTyped", "bcf.json", "B5", sloped(30),
+     columnCleatCreate("BCF", "dialog choose cboFlAng L 90x9\ndialog set txtLenFlAng 180\ndialog set txtDistAxes "
+                              "67.8\n"),
+     false,
+     "Clip angles, Offset from the beam axis: the web cleats run into the washers and nuts of the flange cleats' "
+     "bolts; at least 80.4 lays them clear (value \"67.8\")"},
 };
 INSTANTIATE_TEST_SUITE_P(ColumnCleatSloped, MembersNotSquare, ::testing::ValuesIn(kColumnCleatSloped),
                          [](const auto& info) { return info.param.name; });

@@ -418,7 +418,7 @@ std::vector<EditCase> cases() {
   }
   for (const Variant* v : {&kSquare, &kPlan30, &kPlan40})
     out.push_back(refusedRow(kVert, *v, "LargerBolt", m30, noRoom("Bolt column across the leg")));
-  for (const Variant* v : {&kSquare, &kPlan30})
+  for (const Variant* v : {&kSquare, &kPlan30, &kPlan40})
     out.push_back(followedBy(row(kVert, *v, "LargerSectionLargerBolt", l60), {m30}));
   for (const Variant* v : {&kPlan30, &kPlan40})
     out.push_back(row(kVert, *v, "LargerBoltM24", "dialog choose cboBoltDiam 24"));
@@ -1529,9 +1529,6 @@ std::vector<EditCase> cleatSectionCases() {
   for (const Cleat& c : cleats)
     for (const char* section : {"L 50x5", "L 70x7", "L 90x9", "L 100x10", "L 120x12"})
       for (const char* length : {"80", "100", "150", "250"}) {
-        // BCW2 keeps its web rows' distance from the beam's flange as the cleat's length changes: on a cleat typed
-        // 80 the rows proposed for 120 still stand 30 from its top, an open fault of that type's own rule.
-        if (c.type == &kBCW2 && std::string(length) == "80") continue;
         std::string name = std::string(section).substr(2) + "_" + length;
         name[name.find('x')] = '_';
         EditCase e = row(*c.type, kSquare, name.c_str(), std::string("dialog choose ") + c.section + " " + section);

@@ -155,10 +155,6 @@ std::vector<ApartCase> cases() {
   for (const SampleType* t : {&tqtest::connection_types::kBCW2, &tqtest::connection_types::kBBW2})
     for (const bool inches : {false, true})
       for (const double apart : {0.0, 100.0, 200.0, 250.0, 300.0, 350.0, 384.0, 450.0}) {
-        // Open: BCW2's web cleats 100 apart in an inch drawing overlap by 0.78 along the column, and the dialog lays
-        // the one row through both an edge a step past the band that holds it (0.45 where 0.34 .. 0.44 hold): a
-        // fault of its proposal through both cleats, not of the beams apart; the row joins once that is mended.
-        if (t == &tqtest::connection_types::kBCW2 && inches && apart == 100.0) continue;
         out.push_back({std::string(t->name) + (inches ? "_Inches_" : "_Millimetres_") +
                            std::to_string(static_cast<int>(apart)),
                        t, inches, apart});

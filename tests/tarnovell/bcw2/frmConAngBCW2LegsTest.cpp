@@ -64,18 +64,20 @@ TEST_F(Legs, AnAngleSectionSplitsEveryLineAndAnL1EditRefitsOnlyTheHeightsLastEdg
   EXPECT_FALSE(dlg->ctl<forms::TextBox>("txtRAngleSide1").Visible());
   EXPECT_EQ(dlg->bRecountOn, -1);
 
-  // L1 edited to 240 (change kind 1, no split): rows keep first edge and list, the last edge takes the rest.
+  // L1 edited to 240 (change kind 1, no split): the rows keep their list, the edges the dialog proposed are centred
+  // on the new length.
   set({{"CTtxtL1AngleSide1", 240}, {"CTtxtLeftTopWeb1", 7}});
   dlg->RecountCleatLegs(1, 1, false, -1);
-  EXPECT_DOUBLE_EQ(value("CTtxtUpSideWeb1"), 50);
-  EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), 90);
-  EXPECT_DOUBLE_EQ(value("CTtxtRowEdgeB"), 90);
+  EXPECT_DOUBLE_EQ(value("CTtxtUpSideWeb1"), 70);
+  EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), 70);
+  EXPECT_EQ(list("CTtxtCenterSideWeb1"), "100");
+  EXPECT_DOUBLE_EQ(value("CTtxtRowEdgeB"), 70);
   EXPECT_DOUBLE_EQ(value("CTtxtLeftTopWeb1"), 7);  // the beam-side leg is not governed by L1
   // The hidden L2 of an angle (change kind 2): sizes rewritten, nothing fitted.
   set({{"CTtxtL1AngleSide1", 260}});
   dlg->RecountCleatLegs(1, 2, false, -1);
   EXPECT_DOUBLE_EQ(size(BCW2Size::HW1), 260);
-  EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), 90);
+  EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), 70);
 }
 
 // A rolled angle's leg is flat only past its other leg and the root (an L 100x10's from 22 off the heel, an L 50x5's
@@ -216,15 +218,35 @@ TEST_F(Legs, SectionFieldsKeepLongLegUsableWhileAnAngleIsChosenAndRecountTheirCl
   EXPECT_DOUBLE_EQ(value("CTtxtRAngleSide1"), 9);
 }
 
+// A length typed keeps the lines' spacings; the edges follow by what the user typed: edges the dialog proposed are
+// centred on the new length, an edge the user typed is kept and the other takes the rest; a proposed group that would
+// cut a hole across an end of the new length is proposed again for it.
 TEST_F(Legs, AnEmptyLegDoesNothingATypedOneKeepsTheLinesSpacings) {
   section("cmbAngleSide1", "L 100x10");
   set({{"CTtxtL1AngleSide1", 200}, {"CTtxtUpSideWeb1", 40}, {"CTtxtBotSideWeb1", 1}});
   setText("CTtxtCenterSideWeb1", "60 60");
+  quiet([&] { dlg->ctl<forms::TextBox>("txtNumRowsB1").setText("3"); });
   dlg->ctl<forms::TextBox>("txtL1AngleSide1").userReplace("");
   EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), 1);
   dlg->ctl<forms::TextBox>("txtL1AngleSide1").userReplace("220");
-  EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), 60);
+  EXPECT_DOUBLE_EQ(value("CTtxtUpSideWeb1"), 50);
+  EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), 50);
   EXPECT_EQ(list("CTtxtCenterSideWeb1"), "60 60");
+  dlg->ctl<forms::TextBox>("txtUpSideWeb1").userReplace("30");
+  dlg->ctl<forms::TextBox>("txtL1AngleSide1").userReplace("240");
+  EXPECT_DOUBLE_EQ(value("CTtxtUpSideWeb1"), 30);
+  EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), 90);
+  EXPECT_EQ(list("CTtxtCenterSideWeb1"), "60 60");
+}
+
+TEST_F(Legs, AProposedGroupOutgrowingALengthTypedIsProposedAgain) {
+  section("cmbAngleSide1", "L 100x10");
+  set({{"CTtxtL1AngleSide1", 200}, {"CTtxtHoleDiamB1", 18}});
+  dlg->RecountCleatLegs(1, 1, true, -1);
+  EXPECT_EQ(list("CTtxtCenterSideWeb1"), "100");
+  dlg->ctl<forms::TextBox>("txtL1AngleSide1").userReplace("110");
+  EXPECT_EQ(list("CTtxtCenterSideWeb1"), "55");
+  EXPECT_DOUBLE_EQ(value("CTtxtUpSideWeb1") + value("CTtxtBotSideWeb1"), 55);
 }
 
 TEST_F(Legs, ARadiusNotAboveAPlatesThicknessIsBoundedAboveIt) {
