@@ -215,6 +215,15 @@ inline BoltEnds BoltEndsOf(double hole, double bolt) {
   return {0.7 * d, 1.1 * d, 1.5 * d, 0.95 * d, 0.5 * d};
 }
 
+// How far from its line a bolt takes room, along a line square to it: its hole's reach along that line (a slot drawn
+// out along it reaches further) or the rim of its washer, head and nut (BoltEndsOf), whichever reaches further. A body
+// standing on the face the bolt passes must stay beyond it. Why: two cleats bolted each to one web from its two faces,
+// as near as kept one cleat's holes clear of the other cleat, had that cleat's leg 5 inside the rims of the washers
+// and nuts the holes took on its face.
+inline double BoltRoomReach(double holeReach, double hole, double bolt) {
+  return std::max(holeReach, BoltEndsOf(hole, bolt).radius);
+}
+
 // How far from a rolled angle's heel a line of bolts across one leg must stand for the washer, the head and the nut
 // on the leg's inner face (BoltEndsOf) to sit on it beside the other leg, `otherLeg` thick: their rim's reach beyond
 // that leg. Why: an M30 (its washer 57 across) 25 from the heel of an L 50x5 had the other leg 8.5 inside its rim, so

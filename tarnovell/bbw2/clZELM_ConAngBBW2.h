@@ -118,6 +118,8 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
     std::string firstAxisOffset, secondAxisOffset;  // each beam's cleats' middle above the main beam's axis
     BoltLineFields firstCol, firstRow, secondCol, secondRow, mainColL, mainRowL, mainColR, mainRowR;
     double firstHole = 0, secondHole = 0, mainHole = 0;  // the holes' diameters of each beam's groups
+    // The bolts' diameters of each beam's groups: their washers, heads and nuts take room beside their line.
+    double firstBolt = 0, secondBolt = 0, mainBolt = 0;
     // Their slots (length 0: round holes), drawn out across the leg and turned towards the cleat's length.
     double firstSlot = 0, firstSlotRotation = 0, secondSlot = 0, secondSlotRotation = 0, mainSlot = 0,
            mainSlotRotation = 0;

@@ -181,6 +181,9 @@ clZELM_ConAngBBW2::BoltLayout clZELM_ConAngBBW2::StoredBoltLayout() const {
   l.firstHole = hole(cttxtHoleDiamFirst);
   l.secondHole = hole(cttxtHoleDiamSecond);
   l.mainHole = hole(cttxtHoleDiamMain);
+  l.firstBolt = hole(ctcboFirstBoltDiam);
+  l.secondBolt = hole(ctcboSecondBoltDiam);
+  l.mainBolt = hole(ctcboMainBoltDiam);
   const auto slot = [&](const ParamPtr& flag, const ParamPtr& length) { return on(flag) ? hole(length) : 0.0; };
   l.firstSlot = slot(ctchkSlotFirstBeam, cttxtSlotFirstBeam);
   l.firstSlotRotation = hole(cttxtRotateFirstBeam);
@@ -202,6 +205,8 @@ struct SideCleat {
   // A rolled angle's legs are flat from this far from the heel on, past the root; a bent plate's past its bend, folded
   // square at the inside radius it is given (common::FoldBendExtent).
   double flat = 0;
+  // Where the other leg's face stands from the heel: a bolt across one leg keeps its washer, head and nut beyond it.
+  double otherLeg = 0;
 };
 SideCleat sideCleatOf(const std::string& section, const std::string& l1, const std::string& l2,
                       const std::string& radius) {
@@ -213,6 +218,7 @@ SideCleat sideCleatOf(const std::string& section, const std::string& l1, const s
   c.width = s->width;
   c.height = s->height;
   c.flat = c.plate ? common::FoldBendExtent(std::numbers::pi / 2, vb::Val(radius), s->height) : s->flat;
+  c.otherLeg = s->otherLeg;
   c.l1 = vb::Val(l1);
   c.l2 = vb::Val(l2);
   return c;
@@ -316,36 +322,53 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
                       common::SlottedLineHole(hole, slot, rotation, true)};
   };
   const GroupHoles mainHoles = holesOf(layout.mainHole, layout.mainSlot, layout.mainSlotRotation);
+  // A line across a leg laid from the heel (`heelEdge`) keeps its holes on the flat, off a rolled angle's root or a
+  // bent plate's bend (`flat` from the heel), and its bolts' washers, heads and nuts, on the leg's inner face, clear
+  // of the other leg standing `otherLeg` from the heel: M24 bolts proposed 25 from an L 50x5's heel, their holes clear
+  // of its root, had the other leg 2.8 inside the washers' rims. Where both refuse, the words name the further bound;
+  // where the leg, `leg` wide, holds no such bolt, they say so.
+  const auto offHeel = [](const std::string& caption, bool plate, double heelEdge, double flat,
+                          const common::LineHole& hole, double leg, double otherLeg, double bolt) {
+    std::optional<std::string> root =
+        (plate ? common::RefusedInFoldBend : common::RefusedInAngleRoot)(caption, heelEdge, flat, hole);
+    if (auto r = common::RefusedNoRoomBesideOtherLeg(caption, leg, otherLeg, hole.diameter, bolt)) return r;
+    std::optional<std::string> rim = common::RefusedBesideOtherLeg(caption, heelEdge, otherLeg, hole.diameter, bolt);
+    if (root && rim)
+      return common::LeastLineBesideOtherLeg(otherLeg, hole.diameter, bolt) > flat + hole.reach ? rim : root;
+    return root ? root : rim;
+  };
   // A secondary beam's group goes through its cleats' secondary legs.
   const auto secondaryGroup = [&](const char* page, bool a, bool b, const SideCleat& c, const BoltLineFields& rows,
                                   const std::string& columnEdge, const BoltLineFields& columns,
-                                  const GroupHoles& hole) -> std::optional<std::string> {
+                                  const GroupHoles& hole, double bolt) -> std::optional<std::string> {
     if (!a && !b) return std::nullopt;
     if (auto r = refusedRows(page, "rows", rows, c.plate ? c.width : c.l1, hole.rows)) return r;
-    if (auto r = refusedLine(page, "columns", "leg", columnEdge, columns.spacing, c.plate ? c.l1 : legWidth(c, false),
-                             hole.columns))
-      return r;
+    const double leg = c.plate ? c.l1 : legWidth(c, false);
+    if (auto r = refusedLine(page, "columns", "leg", columnEdge, columns.spacing, leg, hole.columns)) return r;
     // A rolled angle's columns stand off its root, beside the leg on the main beam; a bent plate's off its bend.
-    return (c.plate ? common::RefusedInFoldBend : common::RefusedInAngleRoot)(std::string(page) + ", columns",
-                                                                              vb::Val(columnEdge), c.flat, hole.columns);
+    return offHeel(std::string(page) + ", columns", c.plate, vb::Val(columnEdge), c.flat, hole.columns, leg,
+                   c.otherLeg, bolt);
   };
   constexpr const char* kFirstPage = "Holes/Bolts first slave beam";
   constexpr const char* kSecondPage = "Holes/Bolts second slave beam";
   constexpr const char* kMainPage = "Holes/Bolts main beam";
   if (secondaryBolted) {
     if (auto r = secondaryGroup(kFirstPage, FL, FR, first, layout.firstRow, layout.firstCol.lastEdge,
-                                layout.firstCol, holesOf(layout.firstHole, layout.firstSlot, layout.firstSlotRotation)))
+                                layout.firstCol, holesOf(layout.firstHole, layout.firstSlot, layout.firstSlotRotation),
+                                layout.firstBolt))
       return r;
     if (auto r = secondaryGroup(kSecondPage, SL, SR, second, layout.secondRow, layout.secondCol.firstEdge,
                                 layout.secondCol,
-                                holesOf(layout.secondHole, layout.secondSlot, layout.secondSlotRotation)))
+                                holesOf(layout.secondHole, layout.secondSlot, layout.secondSlotRotation),
+                                layout.secondBolt))
       return r;
   }
   if (mainBolted) {
     // Beams that meet the main beam apart along it have each cleat bolted to the main beam on its own: sound only
     // where one side's bolts, through the main beam's web, come out clear of the other side's cleats and end (their
-    // nuts stand there), and so their holes clear of the other's. A side's cleats reach its web's half and their
-    // leg from its axis; its bolts its web's half, their farthest column and the hole.
+    // washers and nuts stand there, or their heads), and so their holes clear of the other's. A side's cleats reach
+    // its web's half and their leg from its axis; its bolts its web's half, their farthest column and the rim of the
+    // hole or of the washer, whichever is wider (a leg that kept clear of the holes alone stood 5 inside the rims).
     if (SecondariesMeetApart() && ((FL && SL) || (FR && SR))) {
       const auto leg = [&](const SideCleat& c) { return c.plate ? c.l2 : legWidth(c, true); };
       // A beam's flanges count where they stand at the level of the other beam's cleats (a beam set higher, or
@@ -355,10 +378,11 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
         const double middle = vb::Val(otherAxis), half = (other.plate ? other.width : other.l1) / 2;
         return !web || middle - half < (*web)[0] || middle + half > (*web)[1];
       };
+      const double rim = common::BoltRoomReach(mainHoles.columns.reach, layout.mainHole, layout.mainBolt);
       double columns = 0;
       for (const BoltLineFields* line : {&layout.mainColL, &layout.mainColR})
         columns = std::max(columns, std::max(vb::Val(line->firstEdge), vb::Val(line->lastEdge)) +
-                                        sum(spacings(line->spacing)) + mainHoles.columns.reach);
+                                        sum(spacings(line->spacing)) + rim);
       const double cleats1 = ReachAlongMain(FirstSlaveID, leg(first), flangesBy(FirstSlaveID, second,
                                                                                 layout.secondAxisOffset));
       const double cleats2 = ReachAlongMain(SecondSlaveID, leg(second), flangesBy(SecondSlaveID, first,
@@ -393,8 +417,9 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
         if (auto r = refusedFromEitherEnd(kMainPage, columnsLine, "leg", columnEdge, farColumnEdge, columns.spacing,
                                           second.plate ? second.l2 : legWidth(second, true), mainHoles.columns))
           return r;
-        if (auto r = (second.plate ? common::RefusedInFoldBend : common::RefusedInAngleRoot)(
-                std::string(kMainPage) + ", " + columnsLine, vb::Val(columnEdge), second.flat, mainHoles.columns))
+        if (auto r = offHeel(std::string(kMainPage) + ", " + columnsLine, second.plate, vb::Val(columnEdge),
+                             second.flat, mainHoles.columns, second.plate ? second.l2 : legWidth(second, true),
+                             second.otherLeg, layout.mainBolt))
           return r;
       }
       // With both beams' cleats on this side the rows, laid over the first beam's cleat, pass through the second
@@ -433,8 +458,10 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       const bool throughSecond = along->both && (left ? SL : SR);
       const double shift = throughSecond ? SecondHeelBeyondFirst() : 0.0;
       const double flat = std::max(c.flat, throughSecond && second.flat > 0 ? shift + second.flat : 0.0);
-      if (auto r = (c.plate ? common::RefusedInFoldBend : common::RefusedInAngleRoot)(
-              std::string(kMainPage) + ", " + columnsLine, vb::Val(columnEdge), flat, mainHoles.columns))
+      const double otherLeg =
+          std::max(c.otherLeg, throughSecond && second.otherLeg > 0 ? shift + second.otherLeg : 0.0);
+      if (auto r = offHeel(std::string(kMainPage) + ", " + columnsLine, c.plate, vb::Val(columnEdge), flat,
+                           mainHoles.columns, c.plate ? c.l2 : legWidth(c, true), otherLeg, layout.mainBolt))
         return r;
       // With both beams' cleats on this side the columns, laid from the first beam's cleat, pass through the second
       // beam's too: a section of its own gives it another leg on the main beam, and its heel stands on the second

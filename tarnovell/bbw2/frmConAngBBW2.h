@@ -217,6 +217,10 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   void layMainLines(bool left, bool rows);
   // Where a beam's rolled angle (1 first, 2 second) turns flat from its heel (common::AngleFlatOf); 0 for a bent plate.
   double angleFlat(int beam);
+  // Where the holes of a group's columns (`group`: 1, 2 the secondaries', 3 the main beam's) across a beam's cleat
+  // leg (1 first, 2 second) must begin from its heel: on the flat, and far enough off the other leg for the bolts'
+  // washers, heads and nuts to sit beside it (common::FlatForBoltEnds).
+  double flatForBolts(int beam, int group);
   void cboFirstProfileType_Change() { profileTypeChanged(1); }
   void cboSecondProfileType_Change() { profileTypeChanged(2); }
   void chkLeng_Click();

@@ -74,6 +74,11 @@ clZELM_ConAngBBW2::BoltLayout bbw2ShownBoltLayout(const frmConAngBBW2& d) {
   l.firstHole = vb::Val(d.txtHoleDiamFirst->Text());
   l.secondHole = vb::Val(d.txtHoleDiamSecond->Text());
   l.mainHole = vb::Val(d.txtHoleDiamMain->Text());
+  if (d.Conn) {
+    l.firstBolt = bbw2BoltDiameter(d.Conn->ctcboFirstBoltDiam);
+    l.secondBolt = bbw2BoltDiameter(d.Conn->ctcboSecondBoltDiam);
+    l.mainBolt = bbw2BoltDiameter(d.Conn->ctcboMainBoltDiam);
+  }
   const auto slot = [](const forms::CheckBox* on, const forms::TextBox* length) {
     return on->isChecked() ? vb::Val(length->Text()) : 0.0;
   };

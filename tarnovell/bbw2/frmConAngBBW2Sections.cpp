@@ -204,12 +204,24 @@ double frmConAngBBW2::angleFlat(int beam) {
   return common::AngleFlatOf(*checked(gMacroEnv), (beam == 1 ? cboFirstProfileType : cboSecondProfileType)->Text());
 }
 
+double frmConAngBBW2::flatForBolts(int beam, int group) {
+  auto& c = *Conn;
+  const CleatSection s = cleatSection(beam);
+  const double otherLeg =
+      s.plate ? s.scale * s.height
+              : common::AngleLegThicknessOf(*checked(gMacroEnv),
+                                            (beam == 1 ? cboFirstProfileType : cboSecondProfileType)->Text());
+  const ParamPtr& bolt = group == 1 ? c.ctcboFirstBoltDiam : group == 2 ? c.ctcboSecondBoltDiam : c.ctcboMainBoltDiam;
+  return common::FlatForBoltEnds(angleFlat(beam), otherLeg, columnHole(group).width(), bolt ? bolt->NumericValue() : 0);
+}
+
 // The columns a new section proposes on a secondary stand across the leg from its heel, and the secondary's end
 // stands its fit gap from the heel: on a narrow leg (a 50 leg's two columns, 12.5 from the heel, with the gap 5 and
 // an 18 hole) the near hole is cut across the secondary's end. One column fewer, centred on the leg, holds; where a
 // wide gap leaves even that one across the end, it stands in the middle of the secondary's part of the leg. A rolled
 // angle's leg is flat only past its root, beside the other leg, which holds the hole off the heel as the end does
-// (an L 50x5 is flat from 12: its 18 hole's centre stands 21 or more from the heel).
+// (an L 50x5 is flat from 12: its 18 hole's centre stands 21 or more from the heel), and the bolt's washer and nut
+// stand clear of that leg (flatForBolts).
 void frmConAngBBW2::holesClearOfSlaveEnd(int beam) {
   if (!eventsOn()) return;
   auto& c = *Conn;
@@ -219,7 +231,7 @@ void frmConAngBBW2::holesClearOfSlaveEnd(int beam) {
   const ParamPtr& farEdge = first ? c.cttxtFirstColLeft : c.cttxtSecondColRight;
   const ParamPtr& gap = first ? c.cttxtFitFirstUpWebToMain : c.cttxtFitSecondUpWebToMain;
   const double hole = columnHole(beam).width();
-  const double flat = angleFlat(beam);
+  const double flat = flatForBolts(beam, beam);
   if (common::holesClearOfMemberEnd(
           *l.count,
           [&] {
@@ -240,7 +252,8 @@ void frmConAngBBW2::holesClearOfSlaveEnd(int beam) {
 // the secondary (an L 50x5 is flat from 12; its columns 12.5 from the heel cut their 18 holes 8.5 into it). One column
 // fewer holds, centred on the leg, or on the flat where the middle is still in the root. With both beams' cleats on a
 // side the line passes through the second's leg as well: its heel stands the webs' difference further out and its
-// flat begins there, and the bolt keeps to the band both legs cover (mainColumnBand).
+// flat begins there, and the bolt keeps to the band both legs cover (mainColumnBand). The washers and nuts stand clear
+// of both cleats' other legs as well (flatForBolts).
 void frmConAngBBW2::mainColumnsOffRoot() {
   if (!eventsOn()) return;
   auto& c = *Conn;
@@ -249,9 +262,9 @@ void frmConAngBBW2::mainColumnsOffRoot() {
     const bool firstHere = (left ? chkFirstSlaveLeft : chkFirstSlaveRight)->isChecked();
     const bool secondHere = (left ? chkSecondSlaveLeft : chkSecondSlaveRight)->isChecked();
     if (!firstHere && !secondHere) continue;
-    double flat = angleFlat(firstHere ? 1 : 2);
+    double flat = flatForBolts(firstHere ? 1 : 2, 3);
     if (firstHere && secondHere) {
-      const double second = angleFlat(2);
+      const double second = flatForBolts(2, 3);
       if (second > 0) flat = std::max(flat, c.SecondHeelBeyondFirst() + second);
     }
     if (!(flat > 0)) continue;

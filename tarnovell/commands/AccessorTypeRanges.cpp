@@ -17,6 +17,7 @@ std::optional<CatalogueSection> catalogueSection(host::ZeLMServiceFactory& env, 
     s.width = cat->ScaleFactor() * cat->Width();
     s.height = cat->ScaleFactor() * cat->Height();
     s.flat = common::SelectedAngleFlat(*cat);
+    s.otherLeg = s.foldedPlate() ? s.height : common::AngleLegThicknessOf(*cat, name);
     return s;
   } catch (const com::ComError&) {
     // The host refuses a name its catalogue does not know.

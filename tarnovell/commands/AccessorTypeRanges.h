@@ -47,6 +47,9 @@ struct StoredSection {
 struct CatalogueSection {
   int16_t code = 0;
   double width = 0, height = 0, flat = 0;
+  // How far from the heel the other leg's face stands beside a bolt across one leg: a rolled angle's leg thickness,
+  // a bent plate's own (its height); 0 for any other section.
+  double otherLeg = 0;
   bool foldedPlate() const { return IsBentPlateCode(code); }
   bool rolledAngle() const { return common::IsRolledAngleCode(code); }
 };

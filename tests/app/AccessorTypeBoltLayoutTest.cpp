@@ -127,6 +127,22 @@ INSTANTIATE_TEST_SUITE_P(
                       {{39, com::Variant(31.0)}, {47, com::Variant(31.0)}, {65, com::Variant(31.0)},
                        {72, com::Variant(31.0)}},
                       nullptr},
+        // An M30 (33 hole) across the L 90x9's leg: its hole clears the root from 36.5, its washer and nut, 57
+        // across, the other leg only from 37.5 (its thickness 9 and the rim 28.5): nearer, the bolt is refused
+        // naming the edge that clears them, which builds. The main beam's line and the second beam's, each from the
+        // edge at the cleats' heel.
+        StoredSetCase{"BBW2MainColumnWasherOnTheOtherLeg", &kStoredBBW2,
+                      {{76, com::Variant(30.0)}, {62, com::Variant(33.0)}, {65, com::Variant(37.0)}},
+                      "Holes/Bolts main beam, left columns: Edge distance 37 puts the washer and nut of a bolt "
+                      "(diameter 30) onto the angle's other leg: at least 38"},
+        StoredSetCase{"BBW2SecondColumnWasherOnTheOtherLeg", &kStoredBBW2,
+                      {{58, com::Variant(30.0)}, {52, com::Variant(33.0)}, {47, com::Variant(37.0)}},
+                      "Holes/Bolts second slave beam, columns: Edge distance 37 puts the washer and nut of a bolt "
+                      "(diameter 30) onto the angle's other leg: at least 38"},
+        StoredSetCase{"BBW2ColumnWashersBesideTheOtherLeg", &kStoredBBW2,
+                      {{76, com::Variant(30.0)}, {62, com::Variant(33.0)}, {65, com::Variant(38.0)},
+                       {58, com::Variant(30.0)}, {52, com::Variant(33.0)}, {47, com::Variant(38.0)}},
+                      nullptr},
         // The main beam's columns pass through both beams' cleats: on the first's L 50x5 (flat from 12) 25 from the
         // heel clears its root, but not the second's L 90x9 beside the web's other face (flat from 20).
         StoredSetCase{"BBW2MainColumnInTheOtherBeamsRoot", &kStoredBBW2,

@@ -501,7 +501,7 @@ TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsAreRefusedNamingThe
       }
     }
   EXPECT_NE(play({"BBW2_apart_words", &tqtest::connection_types::kBBW2, &kApart50, Command::Create})
-                .run.out.find("each side's own cleats from 92 apart; choose \"Welded to main beam\" or \"Welded\""),
+                .run.out.find("each side's own cleats from 98 apart; choose \"Welded to main beam\" or \"Welded\""),
             std::string::npos);
   EXPECT_NE(play({"BCW2_apart_words", &tqtest::connection_types::kBCW2, &kApart200, Command::Create})
                 .run.out.find("they stand clear from 244 to 305 and from 384 apart; choose \"Welded to column\" or "
@@ -510,14 +510,15 @@ TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsAreRefusedNamingThe
 }
 
 // The two-sided types' secondaries far enough apart along the main member, bolted: each cleat is bolted to the main
-// member on its own, its bolts clear of the other side's cleats and end, from the distance the refusal names on; a
-// step nearer is refused. BBW2: the dialog's L 50x5 with its bolts 25 from the heel from 92, the sample's stored
-// L 90x9 with them 50 from it from 159. BCW2: the dialog's cleats from 384, the sample's stored ones from 449.
+// member on its own, its bolts with their washers' and nuts' rims clear of the other side's cleats and end, from the
+// distance the refusal names on; a step nearer is refused. BBW2: the dialog's L 50x5 with its M16 bolts 25 from the
+// heel from 98 (92 kept only the holes clear: the other cleat's leg stood 5 inside the rims), the sample's stored
+// L 90x9 with its M20 bolts 50 from it from 167. BCW2: the dialog's cleats from 384, the sample's stored ones from 449.
 TEST(GeometryVariantRefusal, SecondariesFarApartBoltEachCleatToTheMainMemberOnItsOwn) {
   // The type, the command, the least distance apart that builds, and the cleats then bolted to the main member.
   for (const auto& [type, command, name, least, groups] :
-       {std::tuple{&tqtest::connection_types::kBBW2, Command::Create, "Create", 92.0, 4},
-        {&tqtest::connection_types::kBBW2, Command::Update, "Update", 159.0, 4},
+       {std::tuple{&tqtest::connection_types::kBBW2, Command::Create, "Create", 98.0, 4},
+        {&tqtest::connection_types::kBBW2, Command::Update, "Update", 167.0, 4},
         {&tqtest::connection_types::kBCW2, Command::Create, "Create", 384.0, 8},
         {&tqtest::connection_types::kBCW2, Command::Update, "Update", 449.0, 8}}) {
     const Variant atLeast{"AtLeast", Change::Along, least}, nearer{"Nearer", Change::Along, least - 1};

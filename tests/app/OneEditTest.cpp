@@ -339,6 +339,23 @@ std::vector<EditCase> cases() {
   }
   for (const SampleType* t : {&kHor, &kFlan})
     out.push_back(row(*t, kSquare, "LargerBoltM24", "dialog choose cboBoltDiam 24"));
+  // BBW2's three groups cross its cleats' legs, each beside the other leg: an M24's columns follow onto 28 from the
+  // heel of the L 50x5 (proposed 25, clear of its root, the other leg stood 2.8 inside the washers' rims); an M30 is
+  // refused naming the leg that holds it, and built on an L 60x6 chosen for both beams.
+  struct BBW2Bolts {
+    std::string what;
+    const char *combo, *line;
+  };
+  for (const BBW2Bolts& b : {BBW2Bolts{"MainBolt", "cboMainBoltDiam", "Holes/Bolts main beam, left columns"},
+                             {"FirstBolt", "cboFirstBoltDiam", "Holes/Bolts first slave beam, columns"},
+                             {"SecondBolt", "cboSecondBoltDiam", "Holes/Bolts second slave beam, columns"}}) {
+    const std::string choose = std::string("dialog choose ") + b.combo + " ";
+    out.push_back(row(kBBW2, kSquare, (b.what + "M24").c_str(), choose + "24"));
+    out.push_back(refusedRow(kBBW2, kSquare, (b.what + "M30").c_str(), choose + "30", noRoom(b.line)));
+    out.push_back(followedBy(row(kBBW2, kSquare, (b.what + "M30OnLargerSections").c_str(),
+                                 "dialog choose cboFirstProfileType L 60x6"),
+                             {"dialog choose cboSecondProfileType L 60x6", choose + "30"}));
+  }
   for (const Variant* v : {&kSquare, &kPlan30}) out.push_back(row(kCleBBW, *v, "LargerBolt", m30));
   // The other dependencies of what the stiffener dialogs propose on the turned pairs: the side, the length, the
   // section, the angle reversed.

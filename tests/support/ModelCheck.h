@@ -66,13 +66,14 @@ inline constexpr double kOverlapTolerance = common::kOverlapToleranceMillimetres
 
 // The connection types whose bolts need the whole room of their heads, washers and nuts, rims and all: a body
 // within a rim of a bolt such a connection made is a fault (`headRoom`), of any other bolt only reported
-// (`headRims`). A type joins once it lays every bolt's washer clear on all the tables; BBW2 and BCW2 do not yet
-// (secondaries at the least distance apart, each cleat's leg 5 into the other's bolts' rims; a web cleat's leg 9.3
-// above a beam's flange over the flange cleat's bolts). BCF keeps its web cleats' legs out of the flange cleats' bolts'
-// washers and nuts on a sloped beam, BCPin its bolts clear of a rolled beam's flanges and web, StifAngVert its column
-// clear of the main web beside its leg's toe.
-inline const std::vector<std::string> kTypesHoldingHeadRims{"Tarnovell#TarnovellBBW", "Tarnovell#TarnovellBCW",
-                                                             "Tarnovell#TarnovellBCF", "Tarnovell#TarnovellBCPin",
+// (`headRims`). A type joins once it lays every bolt's washer clear on all the tables; BCW2 does not yet (a web
+// cleat's leg 9.3 above a beam's flange over the flange cleat's bolts). BCF keeps its web cleats' legs out of the
+// flange cleats' bolts' washers and nuts on a sloped beam, BCPin its bolts clear of a rolled beam's flanges and web,
+// StifAngVert its column clear of the main web beside its leg's toe, BBW2 its cleats' legs out of the other side's
+// bolts' rims.
+inline const std::vector<std::string> kTypesHoldingHeadRims{"Tarnovell#TarnovellBBW", "Tarnovell#TarnovellBBW2",
+                                                             "Tarnovell#TarnovellBCW", "Tarnovell#TarnovellBCF",
+                                                             "Tarnovell#TarnovellBCPin",
                                                              "Quistorben#ConStifAngHor", "Quistorben#QuistorbenBBW",
                                                              "Quistorben#ConStifAngBFCF", "Quistorben#ConStifAngVert",
                                                              "Quistorben#ConStifAngFlan"};
