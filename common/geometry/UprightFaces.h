@@ -32,6 +32,10 @@ inline bool AxesReadUpright(host::Axes4x3& axes) {
   return true;
 }
 
+// A height above a member's axis read upright from its own local z, or an upright height given in its own local z
+// (the same turn both ways): turned over when the member stands upside down.
+inline double UprightHeight(double alongOwnZ, bool upsideDown) { return upsideDown ? -alongOwnZ : alongOwnZ; }
+
 // Face k of a member counted upright: the host's face 3 - k when it stands upside down.
 inline int16_t FaceCountedUpright(int16_t k, bool upsideDown) { return upsideDown ? static_cast<int16_t>(3 - k) : k; }
 

@@ -225,6 +225,8 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   // -1 when the two members' depth directions run the same way, else 1: the sign the distance of axes takes in the
   // level of the cleat below the secondary beam's top.
   int32_t UpperEdgeAxisSign();
+  // The two beams' depth directions opposite, each read upright: the sign the axis offset takes between them.
+  bool DepthsOppositeUpright() const { return (ZAxisAngle > Pi / 2) != MasterTurnedOver; }
   // The upper edges of both legs' rows (each top edge shifted by the cleat's place below the secondary beam's top),
   // worked out from the members as they are now, as the dialog shows them when it opens.
   void SettleUpperEdges();
@@ -251,6 +253,9 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   Vector3 CheckedSlaveZ{};
   // The secondary beam's z points down in the world: its frame and planes above are read upright (turned over).
   bool SlaveTurnedOver = false;
+  // The main beam's z points down in the world (a straight pair): its frame and planes above stay as the host gives
+  // them, but the cleats' height (`ctDistAxes`), their main-beam bolts and the cope's refit read "up" upright.
+  bool MasterTurnedOver = false;
   // The secondary beam's start meets the main beam (drawn from it), and its web's sides as it stands are turned over
   // from those its own y counts (`common/geometry/SecondarySides.h`): `SlaveVPlanes` are counted by them.
   bool SlaveStartMeetsMain = false, SlaveSidesTurned = false;

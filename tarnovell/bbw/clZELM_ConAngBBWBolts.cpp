@@ -55,11 +55,12 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     const double a = geom->AngleBetween(u, v);
     return (-0.0053 <= a && a <= 0.0053) || (Pi - 0.053 <= a && a <= Pi + 0.053);
   };
-  // The offset between the beam axes, read for the first point put at its level and kept for the second.
+  // The offset between the beam axes, read for the first point put at its level and kept for the second: a height
+  // above the main beam's axis, upright, whichever way the main beam is rolled.
   std::optional<double> axesOffset;
   auto withMainZ = [&](const Point3& p) {
     Point3 local = geom->ToMemberLocal(IDmaster, p, 0);
-    if (!axesOffset) axesOffset = ctDistAxes->NumericValue();
+    if (!axesOffset) axesOffset = common::UprightHeight(ctDistAxes->NumericValue(), MasterTurnedOver);
     local[2] = *axesOffset;
     return geom->FromMemberLocal(IDmaster, local, 0);
   };

@@ -105,6 +105,10 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
   MasterX = MasterAxes[0];
   MasterY = MasterAxes[1];
   MasterZ = MasterAxes[2];
+  // "Up" along the main beam is up in the world (the cleats' height above the axes, their bolts on its web, the
+  // cope's refit): a main beam rolled a half turn, the same body, builds the same connection. Its frame and planes
+  // stay the host's, as its web face is found by where the secondary stands, not by its index.
+  MasterTurnedOver = !bent && common::PointsDown(MasterZ);
   MasterOrigin = MasterAxes[3];
   MasterLength = struct_->MemberLength(IDmaster);
   MasterEnd = geom->FromMemberLocal(IDmaster, {MasterLength, 0, 0}, 0);

@@ -129,8 +129,9 @@ int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   int16_t code = 0;
   rn([&] { cat->SelectByName(CleatName); });
   rn.get(code, [&] { return cat->SectionTypeCode(); });
+  // The cleat stands `Offset` above the secondary's axis, up in the world however the main member is rolled.
   Vector3 mainZ{};
-  rn.get(mainZ, [&] { return normalOf(mainG->Plane(int16_t{2})); });
+  rn.get(mainZ, [&] { return normalOf(UprightZPlane(mainG->Plane(int16_t{2}))); });
   int32_t id = 0;
   if (IsBentPlateCode(code)) {
     double h = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/DrawingUnits.h"
+#include "common/geometry/UprightFaces.h"
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMGeometryService.h"
@@ -111,7 +112,7 @@ void clZELM_ConAngBBW::RefitCopeGap() {
   double z = 0;
   if (!rn.get(z, [&] {
         const Point3 O = geom->FromMemberLocal(IdSlave, {0, 0, 0}, 0);
-        return geom->ToMemberLocal(IDmaster, O, 0)[2];
+        return common::UprightHeight(geom->ToMemberLocal(IDmaster, O, 0)[2], MasterTurnedOver);
       }))
     return;
   double storedZ = 0;
@@ -125,7 +126,7 @@ void clZELM_ConAngBBW::RefitCopeGap() {
     int32_t scratch = 0;
     double current = 0;
     GetConData2(scratch, scratch, current);
-    const double sign = std::fabs(current) > 0 ? z / current : (geom->AngleBetween(MasterZ, SlaveZ) > Pi / 2 ? 1 : -1);
+    const double sign = std::fabs(current) > 0 ? z / current : (DepthsOppositeUpright() ? 1 : -1);
     storedZ = stored[2] * sign;
     haveStored = true;
   });
@@ -136,7 +137,7 @@ void clZELM_ConAngBBW::RefitCopeGap() {
 int32_t clZELM_ConAngBBW::UpperEdgeAxisSign() {
   // A straight pair its check accepted has had its depth directions read, parallel or opposite: no part is bound
   // again to read them.
-  if (!curved() && CheckedSlaveZ != Vector3{}) return ZAxisAngle < Pi / 2 ? -1 : 1;
+  if (!curved() && CheckedSlaveZ != Vector3{}) return DepthsOppositeUpright() ? 1 : -1;
   auto secondary = checked(gMacroEnv)->NewPartGeometry();
   auto main = checked(gMacroEnv)->NewPartGeometry();
   checked(secondary)->BindId(IdSlave, true);

@@ -86,7 +86,6 @@ int32_t clZELM_ConAngBCW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
     return id;
   }
 
-  const double theta = left ? dPi - AngleXZ : AngleXZ;
   Point3 O{};
   rn.get(O, [&] { return checked(geom)->IntersectThreePlanes(Plane1, Plane2, Plane3); });
   std::shared_ptr<host::ZeLMProfileGeometry> col, beam;
@@ -96,8 +95,24 @@ int32_t clZELM_ConAngBCW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
   rn([&] { checked(beam)->Load(IdSlave, 0); });
   double t = 0;
   rn.get(t, [&] { return std::fabs(beam->VPlane(1)[3] + beam->VPlane(2)[3]); });
+  // The column is read by where the members stand, not by its own y and z, which turn over when it is rolled a half
+  // turn (the same body): the cleat's leg on the column runs along the web away from the beam's web on the side of
+  // the face the cleat is laid against (`Plane1`, named by the beam's sides as it stands), so the column is read
+  // rolled back, its y and z turned over, when its z runs the other way. Read as drawn, a column rolled a half turn
+  // had folded the left cleat against the beam's other web face, its leg on the column 120 the other way along the
+  // web, its bolts with it.
+  bool columnTurned = false;
+  rn.get(columnTurned, [&] {
+    const double along = dotOf(normalOf(col->Plane(int16_t{2})), normalOf(Plane1));
+    return left ? along < 0 : along > 0;
+  });
+  // The angle between the column's z, so read, and the beam's x.
+  const double angleXZ = columnTurned ? dPi - AngleXZ : AngleXZ;
+  const double theta = left ? dPi - angleXZ : angleXZ;
   // The case table reads the column's plane 2 through the host as its own: see foldedCaseColumnPlane.
-  auto colPlane = [&](int16_t k) { return foldedCaseColumnPlane(col->Plane(k), k); };
+  auto colPlane = [&](int16_t k) {
+    return foldedCaseColumnPlane(UprightAxisPlane(col->Plane(k), k != 0 && columnTurned), k);
+  };
   auto obtuse = [&](int16_t colPlaneIndex, int16_t beamPlane) {
     bool r = true;
     rn.get(r, [&] {

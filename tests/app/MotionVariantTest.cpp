@@ -8,8 +8,9 @@
 // takes and the face the bolt heads through it lie on being read from where the members stand. The whole scene
 // mirrored builds the sample's build mirrored twice, or mirrored once as far as a mirror can (see `Motion::mirrored`).
 // The same motions on the neighbours users meet (the pair turned in plan, sloped, moved along the main member, short)
-// and in an inch drawing of wide-flange shapes: a Create on the dialog's own proposal, then an Update and a Modify + OK
-// of what it built, each built on the moved model as on the pair as drawn, or refused on both.
+// and in an inch drawing of wide-flange shapes: a Create on the dialog's own proposal, then an Update, a Modify + OK,
+// or a Generate, a Copy and a multiple copy onto the same pair drawn far off (described otherwise as well) of what it
+// built, each built on the moved model as on the pair as drawn, or refused on both.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,13 +100,18 @@ Vec carriedBack(const Vec& p, const Motion& m) {
 Vec turnedBy(const Vec& v, const Motion& m) { return turned(mirroredIf(v, m.mirrored), m.degrees); }
 Vec turnedBack(const Vec& v, const Motion& m) { return mirroredIf(turned(v, -m.degrees), m.mirrored); }
 
+// The prefixes of the copies of a pair a row copies its connection onto (a Copy, then a multiple copy).
+const char* const kCopyPrefixes[] = {"C", "M"};
+
 // The scene with the motion made: every member's ends, every stored connection's origin, or the one member described
-// otherwise.
+// otherwise (and its copies).
 json movedScene(json scene, const Motion& m, const std::vector<std::string>& members) {
   for (json& member : scene["members"]) {
     const std::string alias = member.value("id", std::string());
     if (m.member >= 0) {
-      if (alias != members[static_cast<std::size_t>(m.member)]) continue;
+      const std::string& described = members[static_cast<std::size_t>(m.member)];
+      const auto isCopy = [&](const char* prefix) { return alias == prefix + described; };
+      if (alias != described && std::none_of(std::begin(kCopyPrefixes), std::end(kCopyPrefixes), isCopy)) continue;
       if (m.reversed) std::swap(member["start"], member["end"]);
       if (m.rolled) member["rotation"] = member.value("rotation", 0.0) + 180;
       continue;
@@ -240,8 +246,9 @@ std::vector<std::string> body(const json& model, const Motion& m, bool mirrorRow
 
 // `UpdateAfterCreate`: an Update of what the Create built, right after it; the samples store two-sided sets of BCW and
 // BCW2, so only this Update reads a one-sided set's side back. `ModifyAfterCreate`: the Create's connection opened in
-// its dialog and OK pressed without an edit.
-enum class Command { Create, Update, UpdateAfterCreate, ModifyAfterCreate };
+// its dialog and OK pressed without an edit. `CopiesAfterCreate`: a Generate of it (an Update where the type has no
+// Generate), then a Copy onto a copy of the pair and a multiple copy onto another, each drawn far off.
+enum class Command { Create, Update, UpdateAfterCreate, ModifyAfterCreate, CopiesAfterCreate };
 
 // A pair of members as a new user draws it (tests/support/WideFlangeScene.h); none: the sample's members as they
 // are, with the sample's edits made in the dialog.
@@ -267,16 +274,8 @@ const std::vector<std::string> kPairMotions = {"Turned37Far", "MainReversed", "S
                                                "SecondaryRolled", "SecondSecondaryReversed"};
 
 // The type, pair and motion ("BBW_PlanPlus30_MainRolled") whose build still changes with the description, for every
-// command: left out of the table until they are mended.
-//   BBW on a pair turned in plan, the main beam rolled a half turn: the cleats and their bolts stand the axes' offset
-//   the other way along the main beam's own z (15 above its axis for 15 below), read as drawn, not upright.
-//   BCW on a pair turned or sloped, the column rolled a half turn: the bent web cleat and its bolts are laid along
-//   the web from the other side of the beam (the side follows the column's own y): 120 along the web.
-const std::vector<std::string> kPairsOpen = {
-    "BBW_PlanPlus30_MainRolled",  "BBW_PlanMinus30_MainRolled",  "BCW_PlanPlus30_MainRolled",
-    "BCW_PlanMinus30_MainRolled", "BCW_SlopePlus10_MainRolled",  "BCW_SlopeMinus10_MainRolled",
-    "BCW_SlopePlus30_MainRolled", "BCW_SlopeMinus30_MainRolled", "BCW_InchesSlopePlus10_MainRolled",
-};
+// command: left out of the table until they are mended. None is left.
+const std::vector<std::string> kPairsOpen = {};
 
 struct Case {
   std::string name;
@@ -292,6 +291,8 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 json sceneOf(const SampleType& t, Command command, std::vector<std::string>& members, const Pair* pair) {
   if (pair) {
     members.assign(t.members.begin(), t.members.end());
+    if (command == Command::CopiesAfterCreate)
+      return tqtest::newUserScene(t, pair->how, {std::begin(kCopyPrefixes), std::end(kCopyPrefixes)});
     return tqtest::newUserScene(t, pair->how);
   }
   const json sample = tqtest::sampleOf(t);
@@ -342,6 +343,16 @@ Built build(const Case& c, const Motion& m) {
     if (c.command == Command::ModifyAfterCreate)
       script += "select " + std::to_string(members.size() + 1) + "\narun " + t.progId + "Modify\ndialog click " +
                 t.ok + "\n";
+    if (c.command == Command::CopiesAfterCreate) {
+      // The scene's members and two copies of them, then the Create's connection.
+      const std::string made = std::to_string(3 * members.size() + 1);
+      script += "connection @last members" + tqtest::prefixedAliases("", members) + "\nrun " + t.progId +
+                (t.hasGenerate ? "Generate\n" : "Update\n");
+      script += "connection " + made + " members" + tqtest::prefixedAliases("C", tqtest::copyOrder(t, members)) +
+                (t.copyNew ? " copy new" : "") + "\nrun " + t.progId + "Copy\n";
+      script += "connection " + made + " copy-to" + tqtest::prefixedAliases("M", members) + "\nrun " + t.progId +
+                "MCopy\n";
+    }
   }
   std::ofstream(dir / "script.txt") << script << "dump " << (dir / "after.json").string() << "\n";
   Built b;
@@ -372,6 +383,10 @@ TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
     for (const Built* b : {&plain, &moved}) {
       ASSERT_NE(b->run.out.find("[result] state 1 connection "), std::string::npos) << b->run.out;
     }
+  }
+  if (c.command == Command::CopiesAfterCreate) {
+    // The Create's connection, its copy and its multiple copy.
+    for (const Built* b : {&plain, &moved}) ASSERT_EQ(b->model["connections"].size(), 3u) << b->run.out;
   }
   // The mirrored scene (see `Motion::mirrored`): the moved build mirrored again through the secondary's web.
   const bool mirrorRow = c.motion->mirrored;
@@ -448,7 +463,8 @@ std::vector<Case> cases() {
       }
   for (const SampleType* t : types)
     for (const Pair& pair : kPairs)
-      for (Command command : {Command::Create, Command::UpdateAfterCreate, Command::ModifyAfterCreate})
+      for (Command command :
+           {Command::Create, Command::UpdateAfterCreate, Command::ModifyAfterCreate, Command::CopiesAfterCreate})
         for (const Motion& m : kMotions) {
           if (std::find(kPairMotions.begin(), kPairMotions.end(), m.name) == kPairMotions.end()) continue;
           const std::string open = std::string(t->name) + "_" + pair.name + "_" + m.name;
@@ -459,7 +475,8 @@ std::vector<Case> cases() {
           const std::string row = std::string(t->name) + "_" + pair.name +
                                   (command == Command::Create              ? "_Create"
                                    : command == Command::UpdateAfterCreate ? "_Update"
-                                                                           : "_Modify");
+                                   : command == Command::ModifyAfterCreate ? "_Modify"
+                                                                           : "_Copies");
           // The welded StifCleBBW and BCW2 with unequal edges are their edits; every other type on its proposal.
           out.push_back({row + "_" + m.name, t, command, &m, &pair, t == &kCleBBWWelded || t == &kBCW2UnequalEdges});
         }

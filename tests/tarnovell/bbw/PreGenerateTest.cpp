@@ -80,6 +80,8 @@ TEST_F(BBWTest, AcceptedPairKeepsItsGeometryAndAxisOffsetIgnoresDepthSense) {
   double opposite = 0;
   d->GetConData2(scratch, scratch, opposite);
   EXPECT_NEAR(opposite, aligned, 1e-9);
+  // ... and the cleats' offset above the axes is up in the world on both: the dialog's upper edges read it alike.
+  EXPECT_EQ(d->UpperEdgeAxisSign(), c->UpperEdgeAxisSign());
   // Square members meeting in two points: the sizes are the plain section sizes, whichever side the beam comes from;
   // AbsSlaveW and AbsMasterW are depths.
   EXPECT_NEAR(c->AbsSlaveW, 300, 1e-9);

@@ -50,9 +50,12 @@ TEST_F(BCWTest, AngleWebCleatRunsAlongTheCornerAndTurnsForLongLegToColumn) {
 }
 
 // Bent web cleats on beams square and skewed in plan, reaching the column with their end or their start, from
-// either side of the column web: both cleats are folded, each with one leg flat on the column web face and the
-// other flat on its own face of the beam web, and every bolt passes through every part its group lists.
+// either side of the column web, the column drawn upright or rolled a half turn (the same body): both cleats are
+// folded, each with one leg flat on the column web face and the other flat on its own face of the beam web, the left
+// one on the beam's side A (on the right looking along the beam towards the column) however the column is described,
+// and every bolt passes through every part its group lists.
 TEST_F(BCWTest, FoldedWebCleatsStandOnBothBeamWebFacesAtEverySkew) {
+  const int32_t rolledColumn = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000}, std::acos(-1.0));
   struct Case {
     double degrees;   // the beam's turn in plan away from square to the column web (the pair admits up to 45)
     double side;      // -1: the beam comes from -Y, +1: from +Y
@@ -61,62 +64,67 @@ TEST_F(BCWTest, FoldedWebCleatsStandOnBothBeamWebFacesAtEverySkew) {
   const Case cases[] = {{0, -1, false},  {15, -1, false}, {-15, -1, false}, {30, -1, false},
                         {-30, -1, false}, {40, -1, false}, {30, 1, false},   {-30, 1, true},
                         {0, 1, true},     {15, -1, true},  {-30, -1, true},  {-40, 1, true}};
-  for (const Case& k : cases) {
-    SCOPED_TRACE(::testing::Message() << k.degrees << " deg, side " << k.side << (k.startAtColumn ? ", start" : ""));
-    const double a = k.degrees * std::acos(-1.0) / 180;
-    // The beam's direction away from the column, level, in plan.
-    const host::Vector3 away{std::sin(a), k.side * std::cos(a), 0};
-    const host::Point3 atColumn{0, k.side * 5.5, 2000};
-    const host::Point3 far{3000 * away[0], 3000 * away[1] + atColumn[1], 2000};
-    const int32_t skewed = k.startAtColumn ? addMember("IPE 300", atColumn, far) : addMember("IPE 300", far, atColumn);
-    auto c = connection(column, skewed);
-    option(*c, c->ctBolted);
-    cleats(*c, true, true, false, false);
-    text(c->ctTypAng, "BFL 8x90");
-    set(c->ctLenAng, 100);
-    set(c->cttxtLen2Ang, 100);
-    // Two rows across the plate's width of 90 on both legs.
-    for (const auto& [rows, top, bottom] : {std::tuple{c->ctDistRows, c->ctDistRowEdgeT, c->ctDistRowEdgeB},
-                                            std::tuple{c->ctDistRowsB, c->ctDistRowEdgeTB, c->ctDistRowEdgeBB}}) {
-      text(rows, "50");
-      set(top, 20);
-      set(bottom, 20);
+  for (const Case& k : cases)
+    for (const int32_t col : {column, rolledColumn}) {
+      SCOPED_TRACE(::testing::Message() << k.degrees << " deg, side " << k.side << (k.startAtColumn ? ", start" : "")
+                                        << (col == rolledColumn ? ", column rolled" : ""));
+      const double a = k.degrees * std::acos(-1.0) / 180;
+      // The beam's direction away from the column, level, in plan.
+      const host::Vector3 away{std::sin(a), k.side * std::cos(a), 0};
+      const host::Point3 atColumn{0, k.side * 5.5, 2000};
+      const host::Point3 far{3000 * away[0], 3000 * away[1] + atColumn[1], 2000};
+      const int32_t skewed =
+          k.startAtColumn ? addMember("IPE 300", atColumn, far) : addMember("IPE 300", far, atColumn);
+      auto c = connection(col, skewed);
+      option(*c, c->ctBolted);
+      cleats(*c, true, true, false, false);
+      text(c->ctTypAng, "BFL 8x90");
+      set(c->ctLenAng, 100);
+      set(c->cttxtLen2Ang, 100);
+      // Two rows across the plate's width of 90 on both legs.
+      for (const auto& [rows, top, bottom] : {std::tuple{c->ctDistRows, c->ctDistRowEdgeT, c->ctDistRowEdgeB},
+                                              std::tuple{c->ctDistRowsB, c->ctDistRowEdgeTB, c->ctDistRowEdgeBB}}) {
+        text(rows, "50");
+        set(top, 20);
+        set(bottom, 20);
+      }
+      ASSERT_EQ(c->PreGenerateCheck(), 0);
+      ASSERT_TRUE(c->Generate());
+      EXPECT_EQ(c->IsPlate, -1);
+      ASSERT_NE(c->LeftCleatId, 0);
+      ASSERT_NE(c->RightCleatId, 0);
+      // Across the beam web, level: the side of the web a point lies on.
+      const host::Vector3 across{away[1], -away[0], 0};
+      double sides[2] = {0, 0};
+      int n = 0;
+      for (int32_t cleat : {c->LeftCleatId, c->RightCleatId}) {
+        ASSERT_TRUE(object(cleat).member->fold.has_value());
+        const hostsim::FoldRecord& f = *object(cleat).member->fold;
+        // The heel lies on the column web face, on a beam web face (IPE 300: tw 7.1).
+        EXPECT_NEAR(f.heel[1], k.side * 5.5, 1e-6);
+        const double off = (f.heel[0] - atColumn[0]) * across[0] + (f.heel[1] - atColumn[1]) * across[1];
+        EXPECT_NEAR(std::fabs(off), 3.55, 1e-6);
+        sides[n++] = off;
+        // Leg 0 flat on the column web face, away from the beam web; leg 1 along the beam, away from the column.
+        const host::Point3& l0 = f.legs[0].direction;
+        const host::Point3& l1 = f.legs[1].direction;
+        EXPECT_NEAR(l0[1], 0, 1e-9);
+        EXPECT_GT((l0[0] * across[0] + l0[1] * across[1]) * off, 0);
+        EXPECT_NEAR(l1[0] * away[0] + l1[1] * away[1] + l1[2] * away[2], 1, 1e-9);
+        // Each leg's material lies on the far side of the face it stands against.
+        EXPECT_NEAR(f.legs[0].inward[1], k.side, 1e-9);
+      }
+      EXPECT_LT(sides[0] * sides[1], 0);
+      // The left cleat on side A: against `across`, the beam's right looking towards the column.
+      EXPECT_LT(sides[0], 0);
+      EXPECT_EQ(boltLists(c->idc), (std::vector<int32_t>{2, 3, 4}));
+      for (int32_t id : generated(c->idc, hostsim::ObjectType::BoltGroup)) {
+        const hostsim::BoltGroupRecord& g = *object(id).bolts;
+        ASSERT_FALSE(g.positions.empty());
+        for (const host::Point3& p : g.positions)
+          for (int32_t part : g.parts) EXPECT_TRUE(boltPasses(p, g.axis, part)) << g.listId << " part " << part;
+      }
     }
-    ASSERT_EQ(c->PreGenerateCheck(), 0);
-    ASSERT_TRUE(c->Generate());
-    EXPECT_EQ(c->IsPlate, -1);
-    ASSERT_NE(c->LeftCleatId, 0);
-    ASSERT_NE(c->RightCleatId, 0);
-    // Across the beam web, level: the side of the web a point lies on.
-    const host::Vector3 across{away[1], -away[0], 0};
-    double sides[2] = {0, 0};
-    int n = 0;
-    for (int32_t cleat : {c->LeftCleatId, c->RightCleatId}) {
-      ASSERT_TRUE(object(cleat).member->fold.has_value());
-      const hostsim::FoldRecord& f = *object(cleat).member->fold;
-      // The heel lies on the column web face, on a beam web face (IPE 300: tw 7.1).
-      EXPECT_NEAR(f.heel[1], k.side * 5.5, 1e-6);
-      const double off = (f.heel[0] - atColumn[0]) * across[0] + (f.heel[1] - atColumn[1]) * across[1];
-      EXPECT_NEAR(std::fabs(off), 3.55, 1e-6);
-      sides[n++] = off;
-      // Leg 0 flat on the column web face, away from the beam web; leg 1 along the beam, away from the column.
-      const host::Point3& l0 = f.legs[0].direction;
-      const host::Point3& l1 = f.legs[1].direction;
-      EXPECT_NEAR(l0[1], 0, 1e-9);
-      EXPECT_GT((l0[0] * across[0] + l0[1] * across[1]) * off, 0);
-      EXPECT_NEAR(l1[0] * away[0] + l1[1] * away[1] + l1[2] * away[2], 1, 1e-9);
-      // Each leg's material lies on the far side of the face it stands against.
-      EXPECT_NEAR(f.legs[0].inward[1], k.side, 1e-9);
-    }
-    EXPECT_LT(sides[0] * sides[1], 0);
-    EXPECT_EQ(boltLists(c->idc), (std::vector<int32_t>{2, 3, 4}));
-    for (int32_t id : generated(c->idc, hostsim::ObjectType::BoltGroup)) {
-      const hostsim::BoltGroupRecord& g = *object(id).bolts;
-      ASSERT_FALSE(g.positions.empty());
-      for (const host::Point3& p : g.positions)
-        for (int32_t part : g.parts) EXPECT_TRUE(boltPasses(p, g.axis, part)) << g.listId << " part " << part;
-    }
-  }
 }
 
 TEST_F(BCWTest, FlangeCleatSitsInTheCornerAndUnknownCodesMakeNothing) {
