@@ -305,7 +305,7 @@ std::optional<double> clZELM_ConAngBCF::SlopeClearance::nearestClearOffset() con
   std::optional<double> best;
   for (double e : ends) {
     if (!std::isfinite(e)) continue;
-    const double shown = e > offset ? std::ceil(e * 10 - 1e-9) / 10 : std::floor(e * 10 + 1e-9) / 10;
+    const double shown = e > offset ? common::ShownLowerBound(e, 1) : common::ShownUpperBound(e, 1);
     if (!clearAt(shown, along)) continue;
     if (!best || std::fabs(shown - offset) < std::fabs(*best - offset)) best = shown;
   }
@@ -313,7 +313,7 @@ std::optional<double> clZELM_ConAngBCF::SlopeClearance::nearestClearOffset() con
 }
 
 double clZELM_ConAngBCF::SlopeClearance::longestClear() const {
-  for (double extent = std::floor(along * 10 + 1e-9) / 10; extent > 1e-9; extent -= 0.1) {
+  for (double extent = common::ShownUpperBound(along, 1); extent > 1e-9; extent -= 0.1) {
     const auto [lo, hi] = within(extent);
     std::vector<double> tries{lo, hi};
     for (const auto& [a, b] : blocked(extent)) {
@@ -348,7 +348,8 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedWebCleatsOnSlope(const Cleat
   // No offset lays them clear: the cleats are longer than the web between the sloped flanges (and the rooms of the
   // flange cleats' bolts).
   const bool betweenRooms = c->low <= c->high;
-  const double fits = betweenRooms ? c->longestClear() : std::floor((c->along - (c->low - c->high)) * 10 + 1e-9) / 10;
+  const double fits =
+      betweenRooms ? c->longestClear() : common::ShownUpperBound(c->along - (c->low - c->high), 1);
   const std::string between = betweenRooms ? "between the washers and nuts of the flange cleats' bolts"
                                     : "between the sloped beam's flanges";
   if (c->folded)
